@@ -4,6 +4,7 @@
 #include "app/cli/Command.h"
 #include "app/cli/CommandLineUserInterface.h"
 #include "app/cli/PdfPreview.h"
+#include "app/cli/PrintPreview.h"
 #include "app/cli/ReceiptSelection.h"
 #include "app/cli/UsageError.h"
 
@@ -18,29 +19,33 @@ using namespace report;
 namespace {
 
 // quitanza reimprimir NUMERO --pdf ARQ: selecting the receipt in the lookup
-// window and Imprimir, the PDF export in the preview's place.
+// window and Imprimir, the PDF export or the print in the preview's place.
 class ReimprimirCommand final : public Command {
 public:
   QString Name() const override { return QStringLiteral("reimprimir"); }
   QString Summary() const override
   {
-    return QStringLiteral("Exporta de novo para PDF o primeiro recibo do registro com esse número.");
+    return QStringLiteral("Exporta de novo para PDF ou imprime o primeiro recibo do registro com esse número.");
   }
   QList<PositionalArgument> PositionalArguments() const override
   {
     return {{QStringLiteral("NUMERO"), QStringLiteral("número do recibo (42)")}};
   }
-  QList<QCommandLineOption> Options() const override { return PdfPreviewOptions(); }
+  QList<QCommandLineOption> Options() const override { return PdfPreviewOptions() + PrintCommandOptions(); }
+  bool NeedsGui(const QStringList& arguments) const override { return PrintRequested(arguments); }
 
   void Run(const CommandInvocation& invocation) const override
   {
-    if (!PdfPreviewRequested(invocation.Parser))
-      throw UsageError(QStringLiteral("Informe o PDF a gravar: --pdf ARQ."));
+    const std::optional<PrintRequest> print = PrintRequestFrom(invocation.Parser);
+    if (!PdfPreviewRequested(invocation.Parser) && !print)
+      throw UsageError(QStringLiteral("Informe o PDF a gravar (--pdf ARQ) ou --imprimir."));
     DataModule dm(invocation.DataDirectory, {}, DataAccess::Reading);
     dm.frxReport.EngineOptions.NewSilentMode = SilentMode::ReThrow;
     SelectReceipt(dm, invocation.Arguments.at(0));
     CommandLineUserInterface ui(invocation.Out, invocation.Err, false);
     SetUpPdfPreview(ui, dm, invocation.Parser);
+    if (print)
+      ui.PrintPreviewOn(*print);
     ConsultaWorkflow(dm, ui).btnImprimirClick();
     ui.ThrowIfStopped();
     ui.CommitPreview();
