@@ -180,12 +180,9 @@ void DataModule::SaveRegister()
   std::vector<StreamedRegisterFile::Insertion> issued;
   for (qsizetype row = 0; row < cdsReg.RecordCount(); ++row)
     issued.emplace_back(row, cdsReg.Record(row));
-  m_storedRows->WriteWithInsertions(FilePath(RegisterFileName), issued);
+  m_storedRows = m_storedRows->WriteWithInsertions(FilePath(RegisterFileName), issued);
   // What was issued is stored now: the next save must not write it again.
   cdsReg = platform::ReceiptRegister(cdsReg.Name());
-  m_storedRows = StreamedRegisterFile::Open(FilePath(RegisterFileName));
-  if (!m_storedRows)
-    throw std::logic_error("The register just written is not in this program's form");
 }
 
 }  // namespace quitanza::app

@@ -31,6 +31,10 @@ public:
   // The file's full path as given, before links are followed.
   const QString& Path() const { return m_path; }
 
+  // Where the content is being written: the temporary file until Commit(),
+  // else the file itself.
+  const QString& WrittenPath() const { return m_temporary.isEmpty() ? m_target : m_temporary; }
+
   // Unbuffered: every write reaches the system at once and a refusal
   // (a full disk) is seen by the write that met it.
   QIODevice& Device();

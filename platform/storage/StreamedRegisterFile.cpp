@@ -3,6 +3,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileError.h"
 #include "platform/files/FileReplacement.h"
+#include "platform/files/SystemError.h"
 #include "platform/storage/FieldValue.h"
 #include "platform/storage/RegisterFormat.h"
 
@@ -12,58 +13,60 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace quitanza::platform {
 
 namespace {
 
-constexpr qint64 WindowSize = 4 << 20;
+// Small enough to stay in the processor's cache between being read and being looked at.
+constexpr qsizetype WindowSize = 256 << 10;
 
-// The file seen through a window mapped from a position on, moved forward as
-// it is consumed: no byte is copied to be looked at, and memory stays at
-// about a window whatever the file's size.
+// The file seen through a window read from a position on, moved forward as it
+// is consumed: memory stays at about a window whatever the file's size. Read
+// rather than mapped: the same buffer serves every window, and a file cut
+// short by someone else meanwhile is an error instead of a crash.
 class FileWindow {
 public:
   FileWindow(QFile& file, const QString& path, qint64 from) : m_file(file), m_path(path), m_offset(from), m_fileSize(file.size()) {}
-  ~FileWindow() { Unmap(); }
-  FileWindow(const FileWindow&) = delete;
-  FileWindow& operator=(const FileWindow&) = delete;
 
   // At least `count` bytes from the current position, or false when the file ends first.
   bool Ensure(qsizetype count)
   {
     if (m_size - m_position >= count) return true;
     if (m_offset + m_position + count > m_fileSize) return false;
+    const qsizetype kept = m_size - m_position;
+    std::memmove(m_buffer.data(), m_buffer.constData() + m_position, static_cast<std::size_t>(kept));
     m_offset += m_position;
     m_position = 0;
-    Unmap();
-    m_size = static_cast<qsizetype>(std::min(std::max<qint64>(WindowSize, count), m_fileSize - m_offset));
-    m_data = m_file.map(m_offset, m_size);
-    if (m_data == nullptr) throw FileError::UnableToRead(m_path, m_file.errorString());
+    m_size = static_cast<qsizetype>(std::min<qint64>(std::max(WindowSize, count), m_fileSize - m_offset));
+    if (m_buffer.size() < m_size) m_buffer.resize(m_size);
+    for (qsizetype filled = kept; filled < m_size;) {
+      const ssize_t got = ::pread(m_file.handle(), m_buffer.data() + filled, static_cast<std::size_t>(m_size - filled), m_offset + filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw FileError::UnableToRead(m_path, SystemErrorText(errno));
+      if (got == 0) throw FileError::UnableToRead(m_path, QStringLiteral("o arquivo ficou mais curto"));
+      filled += got;
+    }
     return true;
   }
-  QByteArrayView Available() const { return {reinterpret_cast<const char*>(m_data) + m_position, m_size - m_position}; }
+  QByteArrayView Available() const { return QByteArrayView(m_buffer.constData() + m_position, m_size - m_position); }
   void Skip(qsizetype count) { m_position += count; }
   qint64 Offset() const { return m_offset + m_position; }
 
 private:
-  void Unmap()
-  {
-    if (m_data != nullptr) m_file.unmap(m_data);
-    m_data = nullptr;
-    m_size = 0;
-  }
-
   QFile& m_file;
   const QString& m_path;
   qint64 m_offset;  // of the window's first byte in the file
   qint64 m_fileSize;
-  uchar* m_data = nullptr;
-  qsizetype m_size = 0;
+  QByteArray m_buffer;
+  qsizetype m_size = 0;  // of the window, at the buffer's start
   qsizetype m_position = 0;
 };
 
@@ -86,10 +89,30 @@ const std::vector<QByteArray>& ValueOpenings()
   return openings;
 }
 
+constexpr std::uint64_t HighBits = 0x8080808080808080;
+
+// The first `"` from `at` on, or `end`, looking at eight bytes at a time;
+// `passed` gathers the bits of the bytes gone over.
+const char* FindQuote(const char* at, const char* const end, std::uint64_t& passed)
+{
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  constexpr std::uint64_t quotes = ones * '"';
+  for (; end - at >= 8; at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    const std::uint64_t differences = word ^ quotes;  // a zero byte where a quote is
+    if (((differences - ones) & ~differences & HighBits) != 0) break;
+    passed |= word;
+  }
+  for (; at != end && *at != '"'; ++at) passed |= static_cast<unsigned char>(*at);
+  return at;
+}
+
 // `<ROW`, then ` Name="value"` for each field in field order (the last ones
 // may be left out when null), then `/>`: exactly how the writer makes a row.
 // Values hold no `"` (the writer escapes it). This runs over every stored row
-// on every issue, hence plain pointers.
+// on every issue: the pieces compared and searched are a few bytes long, where
+// plain loops beat library calls by far.
 RowShape ShapeOfRow(QByteArrayView bytes)
 {
   static const std::size_t codigoField = static_cast<std::size_t>(FindField(u"Codigo") - ReceiptFields.data());
@@ -99,28 +122,35 @@ RowShape ShapeOfRow(QByteArrayView bytes)
   const std::vector<QByteArray>& openings = ValueOpenings();
   const char* const begin = bytes.data();
   const char* const end = begin + bytes.size();
-  const auto startsWith = [end](const char* at, std::string_view text) {
-    return static_cast<std::size_t>(end - at) >= text.size() && std::memcmp(at, text.data(), text.size()) == 0;
-  };
   const auto tooShortFor = [end](const char* at, std::size_t size) { return static_cast<std::size_t>(end - at) < size; };
+  const auto startsWith = [](const char* at, std::string_view text) {
+    for (const char c : text)
+      if (*at++ != c) return false;
+    return true;
+  };
 
   if (tooShortFor(begin, 4)) return {RowShape::Kind::NeedMore};
   if (!startsWith(begin, "<ROW")) return {RowShape::Kind::Foreign};
   std::int32_t codigo = 0;
+  std::uint64_t passed = 0;  // the values' bytes or-ed together
   const char* at = begin + 4;
   for (std::size_t field = 0;; ++field) {
     if (tooShortFor(at, 2)) return {RowShape::Kind::NeedMore};
     if (startsWith(at, "/>")) {
       if (field < firstOptionalField) return {RowShape::Kind::Foreign};
-      return {RowShape::Kind::Row, at + 2 - begin, codigo};
+      const qsizetype length = at + 2 - begin;
+      // One byte that is not UTF-8 makes a reader take the whole file as
+      // Windows-1252, the rows we would add included.
+      if ((passed & HighBits) != 0 && !bytes.first(length).isValidUtf8()) return {RowShape::Kind::Foreign};
+      return {RowShape::Kind::Row, length, codigo};
     }
     if (field == openings.size()) return {RowShape::Kind::Foreign};
     const std::string_view opening(openings[field].constData(), static_cast<std::size_t>(openings[field].size()));
     if (tooShortFor(at, opening.size())) return {RowShape::Kind::NeedMore};
     if (!startsWith(at, opening)) return {RowShape::Kind::Foreign};
     const char* const value = at + opening.size();
-    const char* const close = static_cast<const char*>(std::memchr(value, '"', static_cast<std::size_t>(end - value)));
-    if (close == nullptr) return {RowShape::Kind::NeedMore};
+    const char* const close = FindQuote(value, end, passed);
+    if (close == end) return {RowShape::Kind::NeedMore};
     if (field == codigoField) {
       const auto parsed = std::from_chars(value, close, codigo);
       if (parsed.ec != std::errc() || parsed.ptr != close) return {RowShape::Kind::Foreign};
@@ -150,21 +180,19 @@ bool StreamedRegisterFile::Scan()
   if (!reader.Ensure(packet.Head.size()) || !reader.Available().startsWith(packet.Head)) return false;
   reader.Skip(packet.Head.size());
   for (;;) {
-    reader.Ensure(packet.Tail.size());
     const QByteArrayView rest = reader.Available();
-    if (rest.startsWith(packet.Tail)) {
-      m_rowStarts.push_back(reader.Offset());
-      reader.Skip(packet.Tail.size());
-      return !reader.Ensure(1);
-    }
     const RowShape row = ShapeOfRow(rest);
     if (row.Kind == RowShape::Kind::NeedMore) {
       if (!reader.Ensure(rest.size() + 1)) return false;
       continue;
     }
-    // One byte that is not UTF-8 makes a reader take the whole file as
-    // Windows-1252, the rows we would add included.
-    if (row.Kind == RowShape::Kind::Foreign || !rest.first(row.Length).isValidUtf8()) return false;
+    if (row.Kind == RowShape::Kind::Foreign) {
+      // What is not a row can only be the end of the packet, and of the file.
+      if (!reader.Ensure(packet.Tail.size()) || !reader.Available().startsWith(packet.Tail)) return false;
+      m_rowStarts.push_back(reader.Offset());
+      reader.Skip(packet.Tail.size());
+      return !reader.Ensure(1);
+    }
     m_rowStarts.push_back(reader.Offset());
     m_highestCodigo = std::max(m_highestCodigo, row.Codigo);
     reader.Skip(row.Length);
@@ -192,34 +220,52 @@ void StreamedRegisterFile::ForEachRecord(const std::function<void(const ReceiptR
   }
 }
 
-void StreamedRegisterFile::WriteWithInsertions(const QString& path, const std::vector<Insertion>& insertions)
+std::unique_ptr<StreamedRegisterFile> StreamedRegisterFile::WriteWithInsertions(const QString& path,
+                                                                             const std::vector<Insertion>& insertions)
 {
   const RegisterPacketText& packet = OwnRegisterPacketText();
   FileReplacement file(path);
+  std::unique_ptr<StreamedRegisterFile> written(new StreamedRegisterFile(QFileInfo(path).absoluteFilePath()));
+  written->m_highestCodigo = m_highestCodigo;
+  qint64 size = 0;  // of the file written so far
   // The stored rows from `from` up to `to`, as they are in the file.
   const auto copyRows = [&](qsizetype from, qsizetype to) {
     const qint64 length = m_rowStarts[to] - m_rowStarts[from];
     if (file.CopyFrom(m_file.handle(), m_rowStarts[from], length) != length)
       throw FileError::UnableToRead(m_path, QStringLiteral("o arquivo ficou mais curto"));
+    for (qsizetype row = from; row < to; ++row) written->m_rowStarts.push_back(size + m_rowStarts[row] - m_rowStarts[from]);
+    size += length;
   };
-  const ByteSink sink = [&](QByteArrayView bytes) { file.Write(bytes); };
+  const ByteSink sink = [&](QByteArrayView bytes) {
+    file.Write(bytes);
+    size += bytes.size();
+  };
   SinkXmlWriter writer(sink);
   RegisterRowWriter rowWriter;
   sink(packet.Head);
+  written->m_rowStarts.reserve(static_cast<std::size_t>(RowCount()) + insertions.size() + 1);
   qsizetype copied = 0;   // stored rows written so far
-  qsizetype written = 0;  // rows of the new register written so far
+  qsizetype rowsWritten = 0;  // rows of the new register written so far
   for (const auto& [index, record] : insertions) {
-    const qsizetype storedBefore = index - written;
+    const qsizetype storedBefore = index - rowsWritten;
     if (storedBefore < 0 || copied + storedBefore > RowCount())
       throw std::logic_error("Insertions out of order or beyond the register's end");
     copyRows(copied, copied + storedBefore);
     copied += storedBefore;
+    written->m_rowStarts.push_back(size);
     rowWriter.Write(record, writer);
-    written = index + 1;
+    written->m_highestCodigo = std::max(written->m_highestCodigo, record.Codigo);
+    rowsWritten = index + 1;
   }
   copyRows(copied, RowCount());
+  written->m_rowStarts.push_back(size);
   sink(packet.Tail);
+  // Opened before it takes the register's name, so that it is the file
+  // written whatever happens to that name afterwards.
+  written->m_file.setFileName(file.WrittenPath());
+  if (!written->m_file.open(QIODevice::ReadOnly)) throw FileError::UnableToRead(written->m_path, written->m_file.errorString());
   file.Commit();
+  return written;
 }
 
 }  // namespace quitanza::platform

@@ -42,7 +42,9 @@ public:
   // insertions (by ascending index) put in: byte for byte what
   // WriteRegisterFile writes for the same rows. `path` may be this file's:
   // this object goes on reading the file it opened, not the one written.
-  void WriteWithInsertions(const QString& path, const std::vector<Insertion>& insertions);
+  // Returns the file written, open and known row by row from the writing
+  // itself, so that issuing again needs no second look at it.
+  std::unique_ptr<StreamedRegisterFile> WriteWithInsertions(const QString& path, const std::vector<Insertion>& insertions);
 
 private:
   StreamedRegisterFile(const QString& fullPath);

@@ -1,8 +1,10 @@
 // The register at the size of many years of receipts: load, save and issuing
 // one more receipt (insert, post, save of the whole register), with the memory
-// the loaded register takes.
+// the loaded register takes; and the look over the file that issuing from the
+// command line takes instead of a load.
 #include "platform/storage/ReceiptRegister.h"
 #include "platform/storage/RegisterFile.h"
+#include "platform/storage/StreamedRegisterFile.h"
 #include "tests/platform/storage/SampleRecords.h"
 
 #include <QFile>
@@ -108,8 +110,19 @@ void IssueReceipt(benchmark::State& state)
   }
 }
 
+void ScanRegister(benchmark::State& state)
+{
+  const QString path = Files().Original();
+  for (auto _ : state) {
+    const auto file = StreamedRegisterFile::Open(path);
+    if (!file) state.SkipWithError("the register is not in the streamed form");
+    benchmark::DoNotOptimize(file->HighestCodigo());
+  }
+}
+
 }  // namespace
 
+BENCHMARK(ScanRegister)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadRegister)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveRegister)->Unit(benchmark::kMillisecond);
 BENCHMARK(IssueReceipt)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,8 @@
 #include "tests/platform/storage/SampleRecords.h"
 #include "tests/platform/storage/StorageTestSupport.h"
 
+#include <QFile>
+
 using namespace quitanza::platform;
 
 using ::testing::HasSubstr;
@@ -61,9 +63,22 @@ TEST_F(StreamedRegisterFileTest, InsertingWritesWhatTheWholeFileWriterWritesForT
     const auto file = StreamedRegisterFile::Open(Register());
     ASSERT_TRUE(file) << c.name;
     EXPECT_EQ(file->RowCount(), 6) << c.name;
-    file->WriteWithInsertions(Register(), insertions);
+    const auto written = file->WriteWithInsertions(Register(), insertions);
     EXPECT_EQ(ReadBytes(Register()), FullSave(Expected(), all)) << c.name;
     EXPECT_EQ(Unpacked(ReadRegisterFile(Register())), all) << c.name;
+
+    // The file as the writing knows it is the file a look at it finds, and
+    // it is written from again as such.
+    const auto looked = StreamedRegisterFile::Open(Register());
+    ASSERT_TRUE(looked) << c.name;
+    EXPECT_EQ(written->RowCount(), looked->RowCount()) << c.name;
+    EXPECT_EQ(written->HighestCodigo(), looked->HighestCodigo()) << c.name;
+    std::vector<ReceiptRecord> seen;
+    written->ForEachRecord([&](const ReceiptRecord& record) { seen.push_back(record); });
+    EXPECT_EQ(seen, all) << c.name;
+    all.insert(all.begin() + 1, SampleRecord(200));
+    written->WriteWithInsertions(Register(), {{1, SampleRecord(200)}});
+    EXPECT_EQ(ReadBytes(Register()), FullSave(Expected(), all)) << c.name;
   }
 }
 
@@ -88,6 +103,32 @@ TEST_F(StreamedRegisterFileTest, GoesThroughRowsAsTheWholeFileReaderDoes)
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->RowCount(), 0);
   EXPECT_EQ(empty->HighestCodigo(), 0);
+}
+
+// Years of receipts are read a piece at a time: rows cut by a piece's end are
+// whole, a fault far into the file is still found, and a file cut short
+// under the reader is an error, not a crash.
+TEST_F(StreamedRegisterFileTest, ALargeRegisterIsGoneThroughPieceByPiece)
+{
+  std::vector<ReceiptRecord> records = SampleRecords(6000);
+  records[5000] = WithoutDate(records[5000]);
+  const QByteArray own = FullSave(Register(), records);
+  ASSERT_GT(own.size(), 1 << 20);
+
+  const auto file = StreamedRegisterFile::Open(Register());
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->RowCount(), 6000);
+  EXPECT_EQ(file->HighestCodigo(), 6000);
+  std::vector<ReceiptRecord> seen;
+  file->ForEachRecord([&](const ReceiptRecord& record) { seen.push_back(record); });
+  EXPECT_EQ(seen, records);
+
+  QFile(Register()).resize(own.size() / 2);
+  EXPECT_THROW(file->ForEachRecord([](const ReceiptRecord&) {}), FileError);
+
+  const qsizetype late = own.indexOf("Cliente=\"", own.size() * 9 / 10) + 9;
+  WriteBytes(Register(), QByteArray(own).insert(late, "\xC9"));
+  EXPECT_FALSE(StreamedRegisterFile::Open(Register()));
 }
 
 // Whatever this program would not have written is left to the whole-file
