@@ -56,7 +56,8 @@ QString FormattedText(const QVariant& value, const Format& format) {
     case FormatKind::DateTime: {
       // No pattern means the general date and time form.
       const QString pattern = format.FormatStr.isEmpty() ? QStringLiteral("c") : format.FormatStr;
-      return FormatDateTimePattern(pattern, FormatConversion::ToDateTime(value));
+      const std::optional<DateTimeValue> moment = FormatConversion::AsDateTime(value);
+      return moment ? FormatDateTimePattern(pattern, *moment) : FormatText::DefaultText(value);
     }
     case FormatKind::Boolean: return BooleanText(value, format.FormatStr);
     case FormatKind::Text: break;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace quitanza::report {
 
@@ -41,14 +42,14 @@ int TwoDigitYearToFull(int year) {
 }
 
 // Reads "d/m[/y] [h:n[:s]]" or "h:n[:s]".
-DateTimeValue TextToDateTime(const QVariant& value) {
+std::optional<DateTimeValue> TextToDateTime(const QVariant& value) {
   static const QRegularExpression dateAndTime(QStringLiteral(
       R"(^\s*(?:(\d{1,2})/(\d{1,2})(?:/(\d{1,4}))?)?\s*(?:(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
   const QString text = value.toString();
   const QRegularExpressionMatch match = dateAndTime.match(text);
   const bool hasDate = match.hasMatch() && match.capturedLength(1) > 0;
   const bool hasTime = match.hasMatch() && match.capturedLength(4) > 0;
-  if (!hasDate && !hasTime) Fail(value, QStringLiteral("a date"));
+  if (!hasDate && !hasTime) return std::nullopt;
 
   DateTimeValue result{SerialDateOrigin, QTime(0, 0)};
   if (hasDate) {
@@ -62,20 +63,20 @@ DateTimeValue TextToDateTime(const QVariant& value) {
   if (hasTime) {
     result.Time = QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
   }
-  if (!result.Date.isValid() || !result.Time.isValid()) Fail(value, QStringLiteral("a date"));
+  if (!result.Date.isValid() || !result.Time.isValid()) return std::nullopt;
   return result;
 }
 
-DateTimeValue SerialToDateTime(double serial) {
-  if (!std::isfinite(serial) || std::fabs(serial) > 3.0e6) Fail(serial, QStringLiteral("a date"));
+std::optional<DateTimeValue> SerialToDateTime(double serial) {
+  if (!std::isfinite(serial) || std::fabs(serial) > 3.0e6) return std::nullopt;
   double days = std::trunc(serial);
   auto milliseconds = std::llround(std::fabs(serial - days) * MillisecondsPerDay);
   if (milliseconds >= static_cast<long long>(MillisecondsPerDay)) {
     milliseconds = 0;
     days += serial < 0 ? -1 : 1;
   }
-  return {SerialDateOrigin.addDays(static_cast<qint64>(days)),
-          QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds))};
+  return DateTimeValue{SerialDateOrigin.addDays(static_cast<qint64>(days)),
+                       QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds))};
 }
 
 }  // namespace
@@ -140,23 +141,29 @@ bool ToBoolean(const QVariant& value) {
   Fail(value, QStringLiteral("a boolean"));
 }
 
-DateTimeValue ToDateTime(const QVariant& value) {
+std::optional<DateTimeValue> AsDateTime(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::QDateTime: {
       const QDateTime moment = value.toDateTime();
-      return {moment.date(), moment.time()};
+      return DateTimeValue{moment.date(), moment.time()};
     }
     case QMetaType::QDate:
-      return {value.toDate(), QTime(0, 0)};
+      return DateTimeValue{value.toDate(), QTime(0, 0)};
     case QMetaType::QTime:
-      return {SerialDateOrigin, value.toTime()};
+      return DateTimeValue{SerialDateOrigin, value.toTime()};
     case QMetaType::QString:
       return TextToDateTime(value);
     default:
       break;
   }
   if (IsNumber(value)) return SerialToDateTime(value.toDouble());
-  Fail(value, QStringLiteral("a date"));
+  return std::nullopt;
+}
+
+DateTimeValue ToDateTime(const QVariant& value) {
+  const std::optional<DateTimeValue> moment = AsDateTime(value);
+  if (!moment) Fail(value, QStringLiteral("a date"));
+  return *moment;
 }
 
 }  // namespace FormatConversion

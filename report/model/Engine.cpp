@@ -1,6 +1,7 @@
 #include "report/model/Engine.h"
 
 #include "report/model/Band.h"
+#include "report/model/ComponentCast.h"
 #include "report/model/PictureView.h"
 #include "report/model/PreviewPages.h"
 #include "report/model/Report.h"
@@ -36,7 +37,7 @@ bool Engine::Run()
   for (report::ReportPage* page : reportPages) {
     // A picture is cached again in every preparation.
     for (report::Component* object : page->AllObjects()) {
-      if (auto* picture = dynamic_cast<report::PictureView*>(object))
+      if (auto* picture = ComponentCast<report::PictureView>(object))
         picture->PictureChanged = true;
     }
     pages.AddSourcePage(*page);
@@ -108,7 +109,7 @@ void Engine::ShowPageObjects(report::ReportPage& page)
 {
   std::vector<report::Component*> objects;
   for (report::Component* child : page.Objects()) {
-    if (!dynamic_cast<report::Band*>(child))
+    if (!ComponentCast<report::Band>(child))
       objects.push_back(child);
   }
   NullBand band;
@@ -131,7 +132,7 @@ void Engine::ShowBand(NullBand& band, const std::vector<report::Component*>& obj
   std::vector<ReportComponent*> components;
   components.reserve(objects.size());
   for (report::Component* object : objects)
-    components.push_back(dynamic_cast<ReportComponent*>(object));
+    components.push_back(ComponentCast<ReportComponent>(object));
 
   // Whatever happens, the objects that saved their state get it back.
   std::size_t started = 0;

@@ -6,6 +6,7 @@
 #include "report/format/Float.h"
 #include "report/format/XMLItemStorage.h"
 #include "report/model/Band.h"
+#include "report/model/ComponentCast.h"
 #include "report/model/Engine.h"
 #include "report/model/MemoView.h"
 #include "report/model/ObjectDiff.h"
@@ -34,7 +35,7 @@ constexpr qint64 kItemCost = static_cast<qint64>(sizeof(XMLItem)) + 16;
 
 QString AliasPrefix(const Component& object)
 {
-  if (dynamic_cast<const Band*>(&object))
+  if (ComponentCast<const Band>(&object))
     return QStringLiteral("b");
   return object.BaseName().left(1).toLower();
 }
@@ -190,9 +191,9 @@ void PreviewPages::CopySourceObjects(const quitanza::report::Component& from, qu
     copy->Assign(*object, AsInFiles());
     copy->SetName(object->Name());
     // Graphics reach prepared pages through the picture cache only.
-    if (auto* picture = dynamic_cast<quitanza::report::PictureView*>(copy))
+    if (auto* picture = ComponentCast<quitanza::report::PictureView>(copy))
       picture->ClearPicture();
-    if (auto* memo = dynamic_cast<CustomMemoView*>(copy)) {
+    if (auto* memo = ComponentCast<CustomMemoView>(copy)) {
       memo->DataSet = nullptr;
       memo->DataField.clear();
     }
@@ -277,7 +278,7 @@ void PreviewPages::StoreObject(quitanza::report::XMLItem& parent, quitanza::repo
 {
   if (!object.Visible() || !(object.frComponentStyle & ComponentStyle::PreviewVisible))
     return;
-  if (auto* picture = dynamic_cast<quitanza::report::PictureView*>(&object); picture && picture->PictureChanged) {
+  if (auto* picture = ComponentCast<quitanza::report::PictureView>(&object); picture && picture->PictureChanged) {
     picture->ImageIndex = picture->Picture().IsEmpty() ? 0 : AddPicture(*picture);
     picture->PictureChanged = false;
   }
@@ -288,7 +289,7 @@ void PreviewPages::StoreObject(quitanza::report::XMLItem& parent, quitanza::repo
   } else {
     item.Name = object.ClassName();
     m_diff = XMLSerializer().ComponentAttributes(object, true, false).toStdString();
-    if (dynamic_cast<NullBand*>(&object)) {
+    if (ComponentCast<NullBand>(&object)) {
       m_diff += " l=\"";
       AppendFloat(m_diff, object.Left(), QLatin1Char('.'));
       m_diff += "\" t=\"";

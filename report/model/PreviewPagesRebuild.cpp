@@ -4,6 +4,7 @@
 #include "report/format/Errors.h"
 #include "report/format/XMLItemStorage.h"
 #include "report/format/XMLReader.h"
+#include "report/model/ComponentCast.h"
 #include "report/model/Engine.h"
 #include "report/model/PictureView.h"
 #include "report/model/Report.h"
@@ -115,7 +116,7 @@ void PreviewPages::RebuildChildren(const report::XMLItem& item, report::Componen
       object->Assign(*source->Object, copy);
       serializer.ReadAttributes(*object, QByteArrayView(child.Text));
       object->SetName(source->Object->Name());
-      if (auto* picture = dynamic_cast<report::PictureView*>(object.get()); picture && picture->Picture().IsEmpty()) {
+      if (auto* picture = ComponentCast<report::PictureView>(object.get()); picture && picture->Picture().IsEmpty()) {
         report::Picture graphic;
         m_pictureCache.Fill(picture->ImageIndex, graphic);
         picture->SetPicture(graphic);

@@ -8,6 +8,7 @@
 #include "report/format/XMLEscape.h"
 #include "report/model/ClassRegistry.h"
 #include "report/model/Component.h"
+#include "report/model/ComponentCast.h"
 #include "report/model/MemoView.h"
 #include "report/model/Report.h"
 
@@ -319,7 +320,7 @@ void XMLSerializer::ApplyComponentAttribute(quitanza::report::Component& compone
     case 'h': component.SetHeight(StrToFloat(value)); return;
     case 'x':
     case 'u':
-      if (auto* memo = dynamic_cast<CustomMemoView*>(&component))
+      if (auto* memo = ComponentCast<CustomMemoView>(&component))
         memo->SetText((name[0] | 0x20) == 'x' ? XMLToStr(value) : DecodeMemoText(value));
       return;
     default:

@@ -2,6 +2,7 @@
 
 #include "platform/files/FileReplacement.h"
 #include "report/model/Class.h"
+#include "report/model/ComponentCast.h"
 #include "report/output/PDFColors.h"
 #include "report/output/PDFDocumentObjects.h"
 #include "report/output/PDFFileId.h"
@@ -137,7 +138,7 @@ void PDFExport::StartPage(report::ReportPage& page, int) {
 }
 
 void PDFExport::ExportObject(report::Component& object) {
-  auto* view = dynamic_cast<report::View*>(&object);
+  auto* view = ComponentCast<report::View>(&object);
   if (!view || !(view->Printable || ExportNotPrintable))
     return;
   if (!view->URL.isEmpty())
@@ -147,16 +148,16 @@ void PDFExport::ExportObject(report::Component& object) {
 
 void PDFExport::WriteObject(report::View& view) {
   PDFPageContent& content = m_run->content;
-  if (auto* memo = dynamic_cast<CustomMemoView*>(&view)) {
+  if (auto* memo = ComponentCast<CustomMemoView>(&view)) {
     const bool vectorBrush = memo->BrushStyle == BrushStyle::Solid || memo->BrushStyle == BrushStyle::Clear;
     if (vectorBrush && !HasTagsToRender(*memo, HTMLTags)) {
       WritePDFMemoText(content, *memo, m_run->fonts);
       return;
     }
-  } else if (auto* line = dynamic_cast<CustomLineView*>(&view)) {
+  } else if (auto* line = ComponentCast<CustomLineView>(&view)) {
     content.WriteLine(*line);
     return;
-  } else if (auto* shape = dynamic_cast<ShapeView*>(&view)) {
+  } else if (auto* shape = ComponentCast<ShapeView>(&view)) {
     content.WriteShape(*shape);
     return;
   }

@@ -57,6 +57,7 @@ void PDFWriter::WriteTrailer(int rootObject, int infoObject, QByteArrayView file
         " 0 R\r\n/Info " + PdfInt(infoObject) + " 0 R\r\n/ID [" + id + id + "]\r\n");
   Write(encryptDictionary);
   Write(">>\r\nstartxref\r\n" + PdfInt(xrefPosition) + "\r\n%%EOF\r\n");
+  Flush();
 }
 
 }  // namespace quitanza::report

@@ -36,9 +36,14 @@ public:
   // when an object was reserved but never written.
   qint64 WriteXref();
 
-  // trailer << /Size /Root /Info /ID [encryption lines] >> startxref %%EOF.
+  // trailer << /Size /Root /Info /ID [encryption lines] >> startxref %%EOF,
+  // then Flush().
   void WriteTrailer(int rootObject, int infoObject, QByteArrayView fileIdHex,
                     QByteArrayView encryptDictionary, qint64 xrefPosition);
+
+  // Writes are gathered into large pieces; this hands the device every byte
+  // written so far. Throws as the writes do.
+  void Flush() { m_sink.Flush(); }
 
   // The chain end that writes into the file, for stages that stream into it.
   PDFStage& Sink() { return m_sink; }

@@ -2,6 +2,7 @@
 
 #include "report/expressions/ExpressionExpander.h"
 #include "report/model/Class.h"
+#include "report/model/ComponentCast.h"
 #include "report/model/PageSource.h"
 #include "report/output/ExportFilter.h"
 #include "report/output/ParsePageNumbers.h"
@@ -190,7 +191,7 @@ void PagesExport::ClosePage() {
 void PagesExport::ExportObject(report::Component& object) {
   if (m_filter.DataOnly && !IsDataBand(object.Parent()))
     return;
-  if (auto* memo = dynamic_cast<CustomMemoView*>(&object))
+  if (auto* memo = ComponentCast<CustomMemoView>(&object))
     PrepareMemo(*memo);
   m_filter.ExportObject(object);
   if (m_terminated)

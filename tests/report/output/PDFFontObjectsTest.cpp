@@ -51,6 +51,7 @@ protected:
     m_writer.NewObject();
     m_fonts.Reserve(m_writer);
     m_fonts.Write({m_writer, m_encoder, compressed, embedded, encryption});
+    m_writer.Flush();
     return m_buffer.data();
   }
 

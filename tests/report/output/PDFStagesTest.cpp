@@ -117,13 +117,18 @@ TEST(DeviceSink, CountsTheBytesWritten) {
   sink.Write("");
   sink.Write(QByteArray(1000, 'x'));
   EXPECT_EQ(sink.Written(), 1010);
+  sink.Flush();
   EXPECT_EQ(buffer.data().size(), 1010);
+  // Large pieces reach the device without waiting for the end.
+  sink.Write(QByteArray(200000, 'y'));
+  EXPECT_EQ(buffer.data().size(), 201010);
 }
 
 TEST(DeviceSink, FailsLoudlyWhenTheDeviceRefusesBytes) {
   QBuffer closed;
   DeviceSink sink(closed);
-  EXPECT_THROW(sink.Write("data"), std::runtime_error);
+  sink.Write("data");
+  EXPECT_THROW(sink.Flush(), std::runtime_error);
 
   // Opening a missing /dev/full for writing would create a plain file there.
   struct stat device {};
@@ -132,7 +137,7 @@ TEST(DeviceSink, FailsLoudlyWhenTheDeviceRefusesBytes) {
   QFile full(QStringLiteral("/dev/full"));
   ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
   DeviceSink fullSink(full);
-  EXPECT_THROW(fullSink.Write(QByteArray(100, 'x')), std::runtime_error);
+  EXPECT_THROW(fullSink.Write(QByteArray(100000, 'x')), std::runtime_error);
 }
 
 }  // namespace

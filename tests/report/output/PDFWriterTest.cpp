@@ -13,7 +13,11 @@ namespace {
 class PDFWriterTest : public testing::Test {
 protected:
   PDFWriterTest() { m_buffer.open(QIODevice::WriteOnly); }
-  QByteArray Written() const { return m_buffer.data(); }
+  QByteArray Written()
+  {
+    m_writer.Flush();
+    return m_buffer.data();
+  }
 
   QBuffer m_buffer;
   quitanza::report::PDFWriter m_writer{m_buffer};
