@@ -6,7 +6,13 @@ namespace quitanza::report {
 
 namespace {
 
-bool SameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+// Names equal but for case have the same length (case is folded unit by
+// unit), and most names differ in length: a cheap first look, as every
+// expression of every memo asks for its variables by name.
+bool SameName(const QString& a, const QString& b)
+{
+  return a.size() == b.size() && QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
 
 QString Heading(const QString& category) { return QLatin1Char(' ') + category; }
 

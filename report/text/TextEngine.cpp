@@ -2,6 +2,7 @@
 
 #include "report/text/Hyphenation.h"
 #include "report/text/Placement.h"
+#include "report/text/WrapCache.h"
 
 #include <QStringList>
 
@@ -18,6 +19,14 @@ std::recursive_mutex& engineMutex()
 {
   static std::recursive_mutex mutex;
   return mutex;
+}
+
+// Shared by every engine, under the engine lock: the export wraps again what
+// another engine wrapped when the page was prepared.
+WrapCache& wrapCache()
+{
+  static WrapCache cache;
+  return cache;
 }
 
 constexpr double designPerReportPixel = 600.0 / 96.0;
@@ -135,19 +144,38 @@ void TextEngine::SetText(const QStringList& text)
   m_text.clear();
   if (text.isEmpty())
     return;
-  const FontStyles measuringStyle = m_canvas.Font().Style;
-  m_htmlTags.SetDefaults(m_canvas.Font().Color, m_fontSize, measuringStyle);
   const bool sideways = (m_rotation >= 90 && m_rotation <= 179) || (m_rotation >= 270 && m_rotation <= 359);
   const int boxWidth = sideways ? m_originalRect.Height() : m_originalRect.Width();
-  const int maxWidth = report::Round(designPerReportPixel * boxWidth);
-  const int spacing = report::Round(designPerReportPixel * m_charSpacing);
-  const int firstWidth = report::Round(designPerReportPixel * (boxWidth - m_paragraphGap));
-  for (const QString& source : text) {
+  const WrapKey key{text,
+                    m_canvas.Font(),
+                    m_fontSize,
+                    report::Round(designPerReportPixel * boxWidth),
+                    report::Round(designPerReportPixel * m_charSpacing),
+                    report::Round(designPerReportPixel * (boxWidth - m_paragraphGap)),
+                    m_wordWrap,
+                    m_htmlTags.m_allowTags,
+                    m_wordBreak};
+  const std::lock_guard lock(engineMutex());
+  if (const WrapResult* known = wrapCache().Find(key)) {
+    m_plainText = known->PlainText;
+    m_text = known->Lines;
+    m_htmlTags = known->Tags;
+    return;
+  }
+  Wrap(key);
+  wrapCache().Add(key, {m_plainText, m_text, m_htmlTags});
+}
+
+void TextEngine::Wrap(const WrapKey& key)
+{
+  const FontStyles measuringStyle = m_canvas.Font().Style;
+  m_htmlTags.SetDefaults(m_canvas.Font().Color, m_fontSize, measuringStyle);
+  for (const QString& source : key.Text) {
     const QString line = source.isEmpty() ? QStringLiteral(" ") : source;
     m_plainText += line;
     m_plainText += QStringLiteral("\r\n");
     const std::size_t first = m_text.size();
-    WrapParagraph(line, maxWidth, spacing, firstWidth);
+    WrapParagraph(line, key.MaxWidth, key.Spacing, key.FirstWidth);
     m_text[first].Flags |= lfParagraphStart;
     m_text.back().Flags |= lfParagraphEnd;
   }

@@ -14,6 +14,8 @@ namespace quitanza::platform { class Canvas; }
 
 namespace quitanza::report {
 
+struct WrapKey;
+
 // Measures, wraps and places memo text. All measuring and wrapping happens at
 // a fixed design resolution of 600 pixels per inch; drawing then corrects the
 // device's own advances and line heights so that every line and every block
@@ -85,6 +87,8 @@ private:
     int lineLength = 0;
   };
 
+  // SetText's work when no engine wrapped the same text the same way lately.
+  void Wrap(const WrapKey& key);
   void WrapParagraph(QString text, int maxWidth, int spacing, int firstWidth);
   void AddLine(const QString& text, const report::HTMLTags& tags, int from, int to, bool hyphen);
   int MeasuringHeight() const;

@@ -148,6 +148,45 @@ TEST_F(TextEngineTest, OutOfBoundsTextKeepsTheFormattingOfItsFirstCharacter)
   EXPECT_EQ(engine.GetOutBoundsText(paraBreak), QStringLiteral("<font color=\"#FF0000\"><i><b>bbb</i></b>\r\n"));
 }
 
+// Wrapping is remembered between memos and engines; a text wrapped again
+// must come out as if wrapped for the first time, whatever was done with the
+// last result and whatever else the wrapping depends on.
+TEST_F(TextEngineTest, ATextWrappedAgainComesOutAsTheFirstTime)
+{
+  const QStringList text{QStringLiteral("aaa bbb ccc ddd"), QStringLiteral("<b>eee</b>")};
+  setUp(boxFor(QStringLiteral("aaa")), 31);
+  const Lines first = wrap(text);
+  ASSERT_GT(first.size(), 5u);  // the tag, taken for text, is wrapped too
+  bool paraBreak = false;
+  engine.GetOutBoundsText(paraBreak);  // cuts the engine's lines and text
+  EXPECT_EQ(wrap(text), first);
+  EXPECT_EQ(engine.GetInBoundsText(), QStringLiteral("aaa bbb ccc ddd\r\n<b>eee</b>\r\n"));
+  EXPECT_EQ(engine.Lines().front().Flags, 1);
+
+  TextEngine other;
+  other.Lock();
+  quitanza::platform::Font font;
+  font.SetSize(10);
+  other.SetFont(font);
+  other.SetOptions(true, false, false, false, true, true, 0);
+  other.SetGaps(0, 0, 2);
+  const quitanza::platform::Rect box{0, 0, boxFor(QStringLiteral("aaa")), 31};
+  other.SetDimensions(1, 1, 1, box, box);
+  other.SetText(text);
+  EXPECT_EQ(other.Lines().size(), first.size());
+  other.Unlock();
+
+  setUp(boxFor(QStringLiteral("aaa bbb")), 31);
+  EXPECT_EQ(wrap(text).front(), QStringLiteral("aaa bbb"));
+  engine.SetGaps(0, 3, 2);
+  EXPECT_EQ(wrap(text).front(), QStringLiteral("aaa"));
+  setUp(boxFor(QStringLiteral("aaa")), 31, true);
+  EXPECT_EQ(wrap(text).back(), QStringLiteral("eee"));
+  font.SetSize(20);
+  engine.SetFont(font);
+  EXPECT_GT(wrap(text).size(), first.size());
+}
+
 TEST_F(TextEngineTest, ParagraphsLongerThanTheClassicBuffersWrapCompletely)
 {
   // 60,000 characters in one paragraph, and a 40,000-character word.

@@ -1,0 +1,46 @@
+#include "report/text/WrapCache.h"
+
+#include <QHash>
+
+namespace quitanza::report {
+
+namespace {
+
+constexpr std::size_t MaxEntries = 512;
+constexpr qsizetype MaxTextLength = 2000;
+
+qsizetype TextLength(const QStringList& text)
+{
+  qsizetype length = 0;
+  for (const QString& line : text)
+    length += line.size();
+  return length;
+}
+
+}  // namespace
+
+std::size_t WrapCache::Hash::operator()(const WrapKey& key) const
+{
+  std::size_t seed = qHashMulti(0, key.FontSize, key.MaxWidth, key.Spacing, key.FirstWidth, key.WordWrap, key.AllowTags,
+                                key.WordBreak, key.Font.Name, key.Font.Height, key.Font.Style.toInt());
+  for (const QString& line : key.Text)
+    seed = qHashMulti(seed, line);
+  return seed;
+}
+
+const WrapResult* WrapCache::Find(const WrapKey& key) const
+{
+  const auto found = m_entries.find(key);
+  return found == m_entries.end() ? nullptr : &found->second;
+}
+
+void WrapCache::Add(const WrapKey& key, const WrapResult& wrapped)
+{
+  if (TextLength(key.Text) > MaxTextLength)
+    return;
+  if (m_entries.size() >= MaxEntries)
+    m_entries.clear();
+  m_entries.insert_or_assign(key, wrapped);
+}
+
+}  // namespace quitanza::report
