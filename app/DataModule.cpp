@@ -88,7 +88,7 @@ void DataModule::frxReportBeforePrint(ReportComponent*)
   if (m_preparedLogo && m_preparedLogoFile == fImagem)
     return;
   m_preparedLogoFile = fImagem;
-  m_preparedLogo = fImagem.isEmpty() || !QFileInfo::exists(fImagem) ? nullptr : &m_logo.Load(fImagem);
+  m_preparedLogo = fImagem.isEmpty() ? nullptr : m_logo.Load(fImagem);
   if (*m_preparedLogo == nullptr)
     return;
   for (const QString& name : {QStringLiteral("Picture1"), QStringLiteral("Picture3")}) {

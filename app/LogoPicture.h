@@ -7,13 +7,13 @@
 namespace quitanza::app {
 
 // The issuer's logo as its file holds it. The before-print handler asks for
-// it for every object of every receipt; the file is read again only when it
+// it for every receipt; the file is read again only when it
 // is another file or has changed since.
 class LogoPicture {
 public:
-  // The picture in the file at `path`. Throws ReportError when the file cannot
-  // be read as a picture.
-  const report::Picture& Load(const QString& path);
+  // The picture in the file at `path`; nullptr when there is no such file.
+  // Throws ReportError when the file cannot be read as a picture.
+  const report::Picture* Load(const QString& path);
 
 private:
   QString m_path;

@@ -11,8 +11,8 @@ using namespace platform;
 bool PropInfo::AtDefault(const void* object) const
 {
   if (IsOrdinalKind(Kind))
-    return Default && GetOrd(object) == *Default;
-  return Kind == PropKind::String && GetStr(object).isEmpty();
+    return IsDefaultOrdinal(GetOrd(object));
+  return Kind == PropKind::String && IsDefaultText(GetStr(object));
 }
 
 const PropInfo& PropTable::Add(PropInfo info)
@@ -66,16 +66,22 @@ void PropTable::Copy(void* to, const void* from, PropCopy& copy) const
 
 void PropTable::Copy(void* to, const void* from, PropCopy& copy, const std::function<void()>& changed) const
 {
+  // Values are read once, to be compared with the default and copied: a
+  // prepared page copies every property of every object it shows.
   for (const PropInfo& property : m_props) {
-    if (!property.IsStored(from) || (!copy.IncludeDefaults && property.AtDefault(from)))
+    if (!property.IsStored(from))
       continue;
     switch (property.Kind) {
     case PropKind::Integer:
     case PropKind::Set:
     case PropKind::Enum:
-    case PropKind::Boolean:
-      property.SetOrd(to, property.GetOrd(from));
+    case PropKind::Boolean: {
+      const qint64 value = property.GetOrd(from);
+      if (!copy.IncludeDefaults && property.IsDefaultOrdinal(value))
+        continue;
+      property.SetOrd(to, value);
       break;
+    }
     case PropKind::Float: {
       const long double value = property.GetFloat(from);
       property.SetFloat(to, copy.FileFloats ? FileFloat(value) : value);
@@ -83,9 +89,13 @@ void PropTable::Copy(void* to, const void* from, PropCopy& copy, const std::func
     }
     case PropKind::String:
     case PropKind::MemoText:
-    case PropKind::StringList:
-      property.SetStr(to, property.GetStr(from));
+    case PropKind::StringList: {
+      const QString value = property.GetStr(from);
+      if (!copy.IncludeDefaults && property.IsDefaultText(value))
+        continue;
+      property.SetStr(to, value);
       break;
+    }
     case PropKind::Variant:
       property.SetVariant(to, property.GetVariant(from));
       break;

@@ -71,6 +71,9 @@ struct PropInfo {
   bool IsStored(const void* object) const { return !Stored || Stored(object); }
   // The writer leaves the property out unless defaults are asked for.
   bool AtDefault(const void* object) const;
+  // The same for a value already read.
+  bool IsDefaultOrdinal(qint64 value) const { return Default && value == *Default; }
+  bool IsDefaultText(const QString& value) const { return Kind == PropKind::String && value.isEmpty(); }
 };
 
 // A reference met while copying, to be resolved by name once the copy is

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -143,8 +144,9 @@ void Report::InternalOnProgress(int kind, int progress)
     OnProgress(this, kind, progress);
   if (Preview)
     Preview->OnProgress(*this, kind, progress);
-  // A preview or progress window stays usable while pages are made.
-  if (QCoreApplication::instance())
+  // A preview or progress window stays usable while pages are made; a
+  // program without windows has nothing to keep usable.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     QCoreApplication::processEvents();
 }
 

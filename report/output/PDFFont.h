@@ -3,6 +3,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/OutlineTextMetrics.h"
 #include "platform/graphics/TextShaper.h"
+#include "report/output/PDFShownLines.h"
 
 #include <QByteArray>
 #include <QString>
@@ -78,6 +79,9 @@ public:
 
   const std::vector<PDFGlyph>& UsedAlphabet() const { return m_usedAlphabet; }
 
+  // The content of lines shown with this font before (see PDFShownLines).
+  PDFShownLines& ShownLines() { return m_shownLines; }
+
   // Object number of the Type0 font object; 0 until a page refers to it.
   int Reference() const { return m_reference; }
   void SetReference(int objectNumber) { m_reference = objectNumber; }
@@ -93,6 +97,7 @@ private:
   platform::OutlineTextMetrics m_textMetric;
   std::vector<PDFGlyph> m_usedAlphabet;
   std::bitset<65536> m_used;
+  PDFShownLines m_shownLines;  // made of the glyphs in m_used only
   std::vector<int> m_nominalAdvances;  // by glyph, -1 until asked; made on first use
   int m_reference = 0;
   std::mutex m_measuring;

@@ -169,8 +169,8 @@ struct LinePlacement {
 // it was wrapped to, and its end could cross the box. TJ moves the pen after
 // each cluster by the difference. A right-to-left line keeps the viewer's
 // advances.
-void ShowLine(PDFPageContent& content, PDFFont& font, const QString& text, bool rightToLeft,
-              const std::vector<int>& designAdvances, int size) {
+void WriteShownLine(PDFPageContent& content, PDFFont& font, const QString& text, bool rightToLeft,
+                    const std::vector<int>& designAdvances, int size) {
   const std::vector<PDFShownGlyph> glyphs = font.ShowString(text, rightToLeft);
   std::u16string codes;
   const bool inTextOrder = std::is_sorted(glyphs.begin(), glyphs.end(),
@@ -210,6 +210,19 @@ void ShowLine(PDFPageContent& content, PDFFont& font, const QString& text, bool 
   }
   AppendPdfHexUnits(content.Data, codes);
   content.Text(">] TJ\r\n");
+}
+
+// The same line shown with the same font before is written as it was then.
+void ShowLine(PDFPageContent& content, PDFFont& font, const QString& text, bool rightToLeft,
+              const std::vector<int>& designAdvances, int size) {
+  PDFLineKey key{text, rightToLeft, size, designAdvances};
+  if (const std::string* shown = font.ShownLines().Find(key)) {
+    content.Data += *shown;
+    return;
+  }
+  const std::size_t start = content.Data.size();
+  WriteShownLine(content, font, text, rightToLeft, designAdvances, size);
+  font.ShownLines().Add(std::move(key), content.Data.substr(start));
 }
 
 void WriteLines(PDFPageContent& content, const CustomMemoView& memo, const MemoBox& box,
