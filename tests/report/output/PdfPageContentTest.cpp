@@ -134,6 +134,41 @@ TEST_F(PdfPageContent, MemoLinesShowGlyphCodesAtTheirBaselines) {
   EXPECT_GT(lines[0].captured(2).toDouble(), lines[1].captured(2).toDouble());
 }
 
+// A line shown again with the same font is written as it was the first
+// time, on any page; the same text placed otherwise is written anew.
+TEST_F(PdfPageContent, ALineShownAgainIsWrittenAsBeforeAndOtherwisePlacedTextAnew) {
+  const auto addMemo = [](TestPage& page, double top, double charSpacing) {
+    quitanza::report::MemoView& memo = page.Add<quitanza::report::MemoView>(0, top, 300, 40);
+    memo.CharSpacing = charSpacing;
+    memo.SetText(QStringLiteral(u"Recebemos de José"));
+  };
+  addMemo(*m_page, 0, 0);
+  addMemo(*m_page, 50, 2);
+  addMemo(m_pages.AddPage(), 0, 0);
+  m_buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(ExportPreviewPages(m_pages, &m_filter, {}));
+  m_buffer.close();
+  const QList<QByteArray> contents = PdfPageContents(m_buffer.data());
+  ASSERT_EQ(contents.size(), 2);
+  const QRegularExpression shown(QStringLiteral("\\[[^\\]]*\\] TJ"));
+  QStringList lines;
+  for (const QByteArray& content : contents) {
+    for (const QRegularExpressionMatch& match : shown.globalMatch(QString::fromLatin1(content)))
+      lines.append(match.captured());
+  }
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_NE(lines[1], lines[0]);  // wider apart
+  EXPECT_EQ(lines[2], lines[0]);
+
+  QTemporaryFile file;
+  ASSERT_TRUE(file.open());
+  file.write(m_buffer.data());
+  file.close();
+  const ToolResult text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), file.fileName(),
+                                                                 QStringLiteral("-")});
+  EXPECT_TRUE(text.output.contains(QStringLiteral(u"Recebemos de José"))) << text.output.toStdString();
+}
+
 // Starting x of each shown line, in order.
 QList<double> LineStarts(const QByteArray& content) {
   const QRegularExpression shown(QStringLiteral("BT\\r\\n(\\S+) \\S+ Td"));
