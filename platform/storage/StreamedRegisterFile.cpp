@@ -123,6 +123,7 @@ RowShape ShapeOfRow(QByteArrayView bytes)
   const char* const begin = bytes.data();
   const char* const end = begin + bytes.size();
   const auto tooShortFor = [end](const char* at, std::size_t size) { return static_cast<std::size_t>(end - at) < size; };
+  // Only once tooShortFor has said the bytes are there.
   const auto startsWith = [](const char* at, std::string_view text) {
     for (const char c : text)
       if (*at++ != c) return false;

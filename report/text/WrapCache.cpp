@@ -7,7 +7,9 @@ namespace quitanza::report {
 namespace {
 
 constexpr std::size_t MaxEntries = 512;
-constexpr qsizetype MaxTextLength = 2000;
+// A kept text holds its per-character formatting too: about 30 bytes a
+// character, so the cache stays within a few megabytes.
+constexpr qsizetype MaxTextLength = 500;
 
 qsizetype TextLength(const QStringList& text)
 {
