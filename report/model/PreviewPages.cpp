@@ -124,15 +124,17 @@ void PreviewPages::TemplateReplaced()
 {
   for (SourceCopy& source : m_sourcePages)
     source.ReusableFor = nullptr;
+  KeepLastPage(false);
 }
 
 void PreviewPages::Clear()
 {
-  ClearPageCache();
   // Source copies the next preparation may take survive, with their
   // aliases, when no other copy is left to keep apart from them.
   const bool keepSources =
     !m_sourcePages.empty() && std::all_of(m_sourcePages.begin(), m_sourcePages.end(), [](const SourceCopy& source) { return source.ReusableFor; });
+  KeepLastPage(keepSources);
+  ClearPageCache();
   if (!keepSources) {
     m_sourcePages.clear();
     m_dictionary.Clear();

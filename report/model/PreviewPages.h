@@ -96,7 +96,18 @@ private:
     // null for the others.
     const quitanza::report::ReportPage* ReusableFor = nullptr;
   };
-  using CachedPage = std::pair<int, std::unique_ptr<quitanza::report::ReportPage>>;
+  // A stored object without children as a rebuilt page holds it; Object is
+  // null when exporting may change it (see ServesAnotherPage).
+  struct RebuiltObject {
+    const quitanza::report::Component* Source = nullptr;
+    QByteArray Text;
+    quitanza::report::Component* Object = nullptr;
+  };
+  struct CachedPage {
+    int Index = 0;
+    std::unique_ptr<quitanza::report::ReportPage> Page;
+    std::vector<RebuiltObject> Objects;  // in the order they were rebuilt
+  };
 
   // Sections are made on first use; their order is the file's.
   quitanza::report::XMLItem& Section(const QString& name);
@@ -127,10 +138,18 @@ private:
   void EnsureLoaded(quitanza::report::XMLItem& item);
   // The children of an unloaded item, read from where they were moved.
   void ReadStoredChildren(const quitanza::report::XMLItem& item, quitanza::report::XMLItem& into);
-  std::unique_ptr<quitanza::report::ReportPage> RebuildPage(quitanza::report::XMLItem& item);
-  void RebuildChildren(const quitanza::report::XMLItem& item, quitanza::report::Component& parent, int depth);
+  std::unique_ptr<quitanza::report::ReportPage> RebuildPage(quitanza::report::XMLItem& item, std::vector<RebuiltObject>& rebuilt);
+  void RebuildChildren(const quitanza::report::XMLItem& item, quitanza::report::Component& parent, int depth,
+                       std::vector<RebuiltObject>& rebuilt);
+  // The object the last preparation's page rebuilt at this place from the
+  // same source and stored text, taken out of that page; null when there is
+  // none.
+  quitanza::report::Component* TakeFromLastPage(std::size_t place, const quitanza::report::Component& source, const QByteArray& text);
+  // Keeps the most recent page while source copies are reused and kept, so
+  // that the next preparation may take its objects; forgets it otherwise.
+  void KeepLastPage(bool sourcesKept);
   const SourceCopy& SourcePageOfItem(const quitanza::report::XMLItem& item) const;
-  void CachePage(int index, std::unique_ptr<quitanza::report::ReportPage> page);
+  void CachePage(CachedPage page);
   void ClearPageCache() { m_pageCache.clear(); }
 
   // --- files
@@ -156,6 +175,9 @@ private:
   quitanza::report::PreviewDictionary m_dictionary;
   quitanza::report::PictureCache m_pictureCache;
   std::list<CachedPage> m_pageCache;  // most recently used first
+  // In a batch of preparations from one template most objects are stored the
+  // same way every time: the page rebuilt last lends them to the next one.
+  CachedPage m_lastPage;
   int m_firstPageIndex = 0;
   int m_firstObjectIndex = 0;
   int m_logicalPageN = 0;

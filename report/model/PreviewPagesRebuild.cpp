@@ -6,14 +6,19 @@
 #include "report/format/XMLReader.h"
 #include "report/model/ComponentCast.h"
 #include "report/model/Engine.h"
+#include "report/model/LineView.h"
+#include "report/model/MemoView.h"
 #include "report/model/PictureView.h"
 #include "report/model/Report.h"
 #include "report/model/ReportPage.h"
+#include "report/model/ShapeView.h"
 #include "report/model/XMLSerializer.h"
 
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quitanza::report {
 
@@ -22,6 +27,22 @@ using namespace platform;
 namespace {
 
 const QString kWholePage = QStringLiteral("TfrxReportPage");
+
+// Whether an object exported on one page may serve, as it is, another page
+// that stores it the same way. Exporting fills a memo's page-number macros
+// and fits an auto-width memo to its text; a picture's stored index points
+// into a picture cache that a new preparation fills again.
+bool ServesAnotherPage(const Component& object)
+{
+  if (const auto* memo = ComponentCast<const CustomMemoView>(&object)) {
+    if (memo->AutoWidth)
+      return false;
+    const QStringList& lines = memo->Lines();
+    return !memo->AllowExpressions ||
+           std::none_of(lines.begin(), lines.end(), [](const QString& line) { return line.contains(u'['); });
+  }
+  return ComponentCast<const LineView>(&object) || ComponentCast<const ShapeView>(&object);
+}
 
 }  // namespace
 
@@ -72,19 +93,21 @@ ReportPage* PreviewPages::GetPage(int Index)
   // While the engine runs, a page may still be growing: always rebuild it.
   if (!m_report.Engine().Running) {
     for (auto at = m_pageCache.begin(); at != m_pageCache.end(); ++at) {
-      if (at->first == Index) {
+      if (at->Index == Index) {
         m_pageCache.splice(m_pageCache.begin(), m_pageCache, at);
-        return m_pageCache.front().second.get();
+        return m_pageCache.front().Page.get();
       }
     }
   }
   report::XMLItem& item = PagesItem().Items(Index);
   EnsureLoaded(item);
-  CachePage(Index, RebuildPage(item));
-  return m_pageCache.front().second.get();
+  CachedPage rebuilt{Index, nullptr, {}};
+  rebuilt.Page = RebuildPage(item, rebuilt.Objects);
+  CachePage(std::move(rebuilt));
+  return m_pageCache.front().Page.get();
 }
 
-std::unique_ptr<ReportPage> PreviewPages::RebuildPage(report::XMLItem& item)
+std::unique_ptr<ReportPage> PreviewPages::RebuildPage(report::XMLItem& item, std::vector<RebuiltObject>& rebuilt)
 {
   auto page = std::make_unique<report::ReportPage>();
   XMLSerializer serializer;
@@ -95,11 +118,12 @@ std::unique_ptr<ReportPage> PreviewPages::RebuildPage(report::XMLItem& item)
   const SourceCopy& source = SourcePageOfItem(item);
   page->Assign(*source.Page, AsInFiles());
   page->SetName(source.Page->Name());
-  RebuildChildren(item, *page, 0);
+  RebuildChildren(item, *page, 0, rebuilt);
   return page;
 }
 
-void PreviewPages::RebuildChildren(const report::XMLItem& item, report::Component& parent, int depth)
+void PreviewPages::RebuildChildren(const report::XMLItem& item, report::Component& parent, int depth,
+                                   std::vector<RebuiltObject>& rebuilt)
 {
   // The file reader bounds nesting; pages made in memory never come close.
   if (depth > report::XMLReader::kMaxDepth)
@@ -107,8 +131,17 @@ void PreviewPages::RebuildChildren(const report::XMLItem& item, report::Componen
   XMLSerializer serializer;
   for (int i = 0; i < item.Count(); ++i) {
     const report::XMLItem& child = item.Items(i);
+    const SourceObject* source = m_dictionary.Find(child.Name);
+    const bool childless = source && child.Count() == 0;
+    if (childless) {
+      if (report::Component* same = TakeFromLastPage(rebuilt.size(), *source->Object, child.Text)) {
+        same->SetParent(&parent);
+        rebuilt.push_back({source->Object, child.Text, same});
+        continue;
+      }
+    }
     std::unique_ptr<report::Component> object;
-    if (const SourceObject* source = m_dictionary.Find(child.Name)) {
+    if (source) {
       object.reset(source->Factory(nullptr));
       // What the source writes of itself, then how the object differs.
       PropCopy copy;
@@ -130,22 +163,44 @@ void PreviewPages::RebuildChildren(const report::XMLItem& item, report::Componen
     }
     report::Component* placed = object.release();
     placed->SetParent(&parent);
-    RebuildChildren(child, *placed, depth + 1);
+    if (childless)
+      rebuilt.push_back({source->Object, child.Text, ServesAnotherPage(*placed) ? placed : nullptr});
+    RebuildChildren(child, *placed, depth + 1, rebuilt);
   }
 }
 
-void PreviewPages::CachePage(int index, std::unique_ptr<report::ReportPage> page)
+Component* PreviewPages::TakeFromLastPage(std::size_t place, const report::Component& source, const QByteArray& text)
+{
+  if (place >= m_lastPage.Objects.size())
+    return nullptr;
+  RebuiltObject& last = m_lastPage.Objects[place];
+  if (!last.Object || last.Source != &source || last.Text != text)
+    return nullptr;
+  return std::exchange(last.Object, nullptr);
+}
+
+void PreviewPages::KeepLastPage(bool sourcesKept)
+{
+  // The kept objects are matched by their source copy's address: only while
+  // the copies live can an equal address mean the same source.
+  if (!m_reuseSourcePages || !sourcesKept)
+    m_lastPage = {};
+  else if (!m_pageCache.empty())
+    m_lastPage = std::move(m_pageCache.front());
+}
+
+void PreviewPages::CachePage(CachedPage page)
 {
   for (auto at = m_pageCache.begin(); at != m_pageCache.end(); ++at) {
-    if (at->first == index) {
+    if (at->Index == page.Index) {
       m_pageCache.erase(at);
       break;
     }
   }
-  m_pageCache.emplace_front(index, std::move(page));
+  m_pageCache.push_front(std::move(page));
   const int limit = m_report.PreviewOptions.PagesInCache;
   if (m_pageCache.size() > 1 && static_cast<int>(m_pageCache.size()) > limit) {
-    const int evicted = m_pageCache.back().first;
+    const int evicted = m_pageCache.back().Index;
     m_pageCache.pop_back();
     if (m_report.EngineOptions.UseFileCache && evicted < Count())
       UnloadItem(PagesItem().Items(evicted));

@@ -4,6 +4,7 @@
 #include "tests/support/IssuedReceipt.h"
 
 #include "report/model/PreviewPages.h"
+#include "report/model/XMLSerializer.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -103,6 +104,54 @@ TEST_F(PreviewPagesTest, ReusedSourcePagesGiveThePagesFreshCopiesGive)
   ASSERT_TRUE(report.PrepareReport());
   EXPECT_FALSE(reused());
   EXPECT_EQ(Saved(), fresh);
+}
+
+// A batch prepares one template again and again: the objects stored the same
+// way as on the last page rebuilt are taken from it, and the page comes out
+// as one rebuilt from scratch.
+TEST_F(PreviewPagesTest, ObjectsStoredAlikeAreTakenFromTheLastPageRebuilt)
+{
+  FillReceipt(report);
+  report.EngineOptions.RestoreReportAfterPreparing = false;
+  // Exporting fits an auto-width memo to its text: it never serves two pages.
+  static_cast<quitanza::report::MemoView*>(report.FindObject(QStringLiteral("Memo7")))->AutoWidth = true;
+  quitanza::report::PreviewPages& pages = report.PreviewPages();
+  pages.ReuseSourcePages(true);
+  // A mark no stored object carries: it stays on the objects taken.
+  constexpr int kMark = 7;
+  for (int preparation = 0; preparation < 2; ++preparation) {
+    ASSERT_TRUE(report.PrepareReport());
+    for (quitanza::report::Component* object : pages.GetPage(0)->AllObjects())
+      object->Tag = kMark;
+  }
+  report.Variables.SetValue(QStringLiteral("Cliente"), QStringLiteral("'MARIA DAS DORES'"));
+  ASSERT_TRUE(report.PrepareReport());
+
+  QStringList taken;
+  QStringList attributes;
+  for (quitanza::report::Component* object : pages.GetPage(0)->AllObjects()) {
+    if (object->Tag == kMark)
+      taken.append(object->Name());
+    object->Tag = 0;
+    attributes.append(object->Name() + u' ' + XMLSerializer().ComponentAttributes(*object, false, false));
+  }
+  EXPECT_TRUE(taken.contains(QStringLiteral("Memo3")));   // a label
+  EXPECT_TRUE(taken.contains(QStringLiteral("Line3")));
+  EXPECT_TRUE(taken.contains(QStringLiteral("Shape2")));
+  EXPECT_TRUE(taken.contains(QStringLiteral("Valor")));  // the same amount
+  for (const char* rebuilt : {"Cliente", "Memo18", "Memo7", "Picture1", "Picture2"})
+    EXPECT_FALSE(taken.contains(QLatin1String(rebuilt))) << rebuilt;
+
+  quitanza::report::Report fresh;
+  FillReceipt(fresh);
+  fresh.Variables.SetValue(QStringLiteral("Cliente"), QStringLiteral("'MARIA DAS DORES'"));
+  static_cast<quitanza::report::MemoView*>(fresh.FindObject(QStringLiteral("Memo7")))->AutoWidth = true;
+  ASSERT_TRUE(fresh.PrepareReport());
+  QStringList freshAttributes;
+  for (quitanza::report::Component* object : fresh.PreviewPages().GetPage(0)->AllObjects())
+    freshAttributes.append(object->Name() + u' ' + XMLSerializer().ComponentAttributes(*object, false, false));
+  EXPECT_EQ(attributes, freshAttributes);
+  EXPECT_TRUE(attributes.join(u'\n').contains(QStringLiteral("MARIA DAS DORES")));
 }
 
 TEST_F(PreviewPagesTest, ASavedFileLoadsBackIntoTheSamePages)
