@@ -140,12 +140,57 @@ void AppendFloatIfChanged(std::string& out, const char* attribute, long double v
   out.push_back('"');
 }
 
-void AppendField(std::string& out, const DiffField& field, const void* object, const void* source)
+// One recorded property's value, as read from a source object.
+struct FieldValue {
+  qint64 Ordinal = 0;
+  long double Float = 0;
+  QString Text;
+};
+
+// The object or sub-object that holds the field's property.
+const void* Holder(const DiffField& field, const void* object)
 {
-  for (std::size_t i = 0; i + 1 < field.Path.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < field.Path.size(); ++i)
     object = field.Path[i]->Sub(const_cast<void*>(object));
-    source = field.Path[i]->Sub(const_cast<void*>(source));
+  return object;
+}
+
+FieldValue ReadField(const DiffField& field, const void* object)
+{
+  object = Holder(field, object);
+  const PropInfo& property = *field.Path.back();
+  FieldValue value;
+  switch (property.Kind) {
+  case PropKind::Integer:
+  case PropKind::Enum:
+  case PropKind::Boolean:
+  case PropKind::Set:
+    value.Ordinal = property.GetOrd(object);
+    break;
+  case PropKind::Float:
+    value.Float = property.GetFloat(object);
+    break;
+  case PropKind::String:
+    value.Text = property.GetStr(object);
+    break;
+  default:
+    break;
   }
+  return value;
+}
+
+std::vector<FieldValue> ReadFields(const std::vector<DiffField>& fields, const Component& object)
+{
+  std::vector<FieldValue> values;
+  values.reserve(fields.size());
+  for (const DiffField& field : fields)
+    values.push_back(ReadField(field, &object));
+  return values;
+}
+
+void AppendField(std::string& out, const DiffField& field, const void* object, const FieldValue& source)
+{
+  object = Holder(field, object);
   const PropInfo& property = *field.Path.back();
   switch (property.Kind) {
   case PropKind::Integer:
@@ -153,7 +198,7 @@ void AppendField(std::string& out, const DiffField& field, const void* object, c
   case PropKind::Boolean:
   case PropKind::Set: {
     const qint64 value = property.GetOrd(object);
-    if (value == property.GetOrd(source))
+    if (value == source.Ordinal)
       return;
     out.append(field.Attribute);
     AppendInteger(out, value);
@@ -161,7 +206,7 @@ void AppendField(std::string& out, const DiffField& field, const void* object, c
   }
   case PropKind::Float: {
     const long double value = property.GetFloat(object);
-    if (std::fabs(value - property.GetFloat(source)) <= kFloatTolerance)
+    if (std::fabs(value - source.Float) <= kFloatTolerance)
       return;
     out.append(field.Attribute);
     AppendDiffFloat(out, value);
@@ -169,7 +214,7 @@ void AppendField(std::string& out, const DiffField& field, const void* object, c
   }
   case PropKind::String: {
     const QString value = property.GetStr(object);
-    if (value == property.GetStr(source))
+    if (value == source.Text)
       return;
     out.append(field.Attribute);
     AppendXMLUtf8(out, value);
@@ -182,12 +227,12 @@ void AppendField(std::string& out, const DiffField& field, const void* object, c
 }
 
 void AppendFields(std::string& out, const std::vector<DiffField>& fields, const Component& object,
-                  const Component& source)
+                  const std::vector<FieldValue>& source)
 {
   const bool ownFont = !object.ParentFont();
-  for (const DiffField& field : fields) {
-    if (!field.FontPart || ownFont)
-      AppendField(out, field, &object, &source);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!fields[i].FontPart || ownFont)
+      AppendField(out, fields[i], &object, source[i]);
   }
 }
 
@@ -207,15 +252,40 @@ void AppendPictureFields(std::string& out, const PictureView& picture)
 
 }  // namespace
 
-void WriteDifferences(std::string& out, const Component& object, const Component& source)
+struct DiffSource::Values {
+  const ClassDiff* Diff = nullptr;
+  long double Left = 0, Top = 0, Width = 0, Height = 0;
+  std::vector<FieldValue> BeforeText;
+  std::vector<FieldValue> AfterText;
+};
+
+DiffSource::DiffSource(const Component& source)
+{
+  auto values = std::make_unique<Values>();
+  values->Diff = &ClassDiffOf(source);
+  values->Left = source.Left();
+  values->Top = source.Top();
+  values->Width = source.Width();
+  values->Height = source.Height();
+  values->BeforeText = ReadFields(values->Diff->BeforeText, source);
+  values->AfterText = ReadFields(values->Diff->AfterText, source);
+  m_values = std::move(values);
+}
+
+DiffSource::~DiffSource() = default;
+
+// The object is of its source's class: its source copy was made by the
+// factory of the class of the object it was copied from.
+void WriteDifferences(std::string& out, const Component& object, const DiffSource& source)
 {
   out.clear();
-  const ClassDiff& diff = ClassDiffOf(object);
-  AppendFloatIfChanged(out, " l=\"", object.Left(), source.Left());
-  AppendFloatIfChanged(out, " t=\"", object.Top(), source.Top(), diff.IsBand);
-  AppendFloatIfChanged(out, " w=\"", object.Width(), source.Width());
-  AppendFloatIfChanged(out, " h=\"", object.Height(), source.Height());
-  AppendFields(out, diff.BeforeText, object, source);
+  const DiffSource::Values& from = source.Read();
+  const ClassDiff& diff = *from.Diff;
+  AppendFloatIfChanged(out, " l=\"", object.Left(), from.Left);
+  AppendFloatIfChanged(out, " t=\"", object.Top(), from.Top, diff.IsBand);
+  AppendFloatIfChanged(out, " w=\"", object.Width(), from.Width);
+  AppendFloatIfChanged(out, " h=\"", object.Height(), from.Height);
+  AppendFields(out, diff.BeforeText, object, from.BeforeText);
   if (diff.IsMemo) {
     out.append(" u=\"");
     AppendXMLUtf8(out, JoinLines(static_cast<const CustomMemoView&>(object).Lines()));
@@ -223,7 +293,7 @@ void WriteDifferences(std::string& out, const Component& object, const Component
   } else if (diff.IsPicture) {
     AppendPictureFields(out, static_cast<const PictureView&>(object));
   }
-  AppendFields(out, diff.AfterText, object, source);
+  AppendFields(out, diff.AfterText, object, from.AfterText);
   // The text starts with a space only between attributes.
   if (!out.empty() && out.front() == ' ')
     out.erase(0, 1);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "report/model/ClassRegistry.h"
+#include "report/model/ObjectDiff.h"
 
 #include <QHash>
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +23,8 @@ struct SourceObject {
   QString SourceName;
   report::Component* Object = nullptr;
   ComponentFactory Factory = nullptr;
+  // What objects stored against it are compared with; made on first use.
+  mutable std::unique_ptr<const DiffSource> Compared;
 };
 
 // Alias -> source object, in the order the aliases were made.

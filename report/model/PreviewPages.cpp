@@ -287,7 +287,9 @@ void PreviewPages::StoreObject(quitanza::report::XMLItem& parent, quitanza::repo
   quitanza::report::XMLItem& item = parent.Add();
   if (const SourceObject* source = m_dictionary.FindObject(object.OriginalComponent)) {
     item.Name = source->Alias;
-    WriteDifferences(m_diff, object, *source->Object);
+    if (!source->Compared)
+      source->Compared = std::make_unique<DiffSource>(*source->Object);
+    WriteDifferences(m_diff, object, *source->Compared);
   } else {
     item.Name = object.ClassName();
     m_diff = XMLSerializer().ComponentAttributes(object, true, false).toStdString();
