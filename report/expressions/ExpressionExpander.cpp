@@ -18,12 +18,12 @@ qsizetype MatchingClose(const QString& text, qsizetype openAt, const ExpressionD
       if (c == quote) quote = QChar();
     } else if (c == u'\'' || c == u'"') {
       quote = c;
-    } else if (view.mid(at).startsWith(delimiters.Close)) {
+    } else if (c == delimiters.Close.front() && view.mid(at).startsWith(delimiters.Close)) {
       // Close is tested first so that equal delimiters ("|,|") pair up.
       if (--depth == 0) return at;
       at += delimiters.Close.size();
       continue;
-    } else if (view.mid(at).startsWith(delimiters.Open)) {
+    } else if (c == delimiters.Open.front() && view.mid(at).startsWith(delimiters.Open)) {
       ++depth;
       at += delimiters.Open.size();
       continue;
@@ -44,9 +44,12 @@ ExpressionDelimiters ExpressionDelimiters::Parse(const QString& expressionDelimi
 QString ExpandExpressions(const QString& text, const ExpressionDelimiters& delimiters,
                           const ExpressionTextFunc& textOf) {
   if (!delimiters.IsUsable()) return text;
+  qsizetype open = text.indexOf(delimiters.Open);
+  // Most texts of a page are labels: they come back as they are, shared.
+  if (open < 0) return text;
   QString result;
   qsizetype done = 0;
-  for (qsizetype open = text.indexOf(delimiters.Open); open >= 0; open = text.indexOf(delimiters.Open, done)) {
+  for (; open >= 0; open = text.indexOf(delimiters.Open, done)) {
     const qsizetype close = MatchingClose(text, open, delimiters);
     if (close < 0) break;
     const qsizetype expressionAt = open + delimiters.Open.size();
