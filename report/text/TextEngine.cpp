@@ -142,6 +142,7 @@ void TextEngine::SetText(const QStringList& text)
 {
   m_plainText.clear();
   m_text.clear();
+  m_wrapped = nullptr;
   if (text.isEmpty())
     return;
   const bool sideways = (m_rotation >= 90 && m_rotation <= 179) || (m_rotation >= 270 && m_rotation <= 359);
@@ -156,14 +157,19 @@ void TextEngine::SetText(const QStringList& text)
                     m_htmlTags.m_allowTags,
                     m_wordBreak};
   const std::lock_guard lock(engineMutex());
-  if (const WrapResult* known = wrapCache().Find(key)) {
+  m_wrappedFont = key.Font;
+  m_wrappedSpacing = key.Spacing;
+  m_wrappedGeneration = wrapCache().Generation();
+  if (WrapResult* known = wrapCache().Find(key)) {
+    m_wrapped = known;
     m_plainText = known->PlainText;
     m_text = known->Lines;
     m_htmlTags = known->Tags;
     return;
   }
   Wrap(key);
-  wrapCache().Add(key, {m_plainText, m_text, m_htmlTags});
+  m_wrapped = wrapCache().Add(key, {m_plainText, m_text, m_htmlTags});
+  m_wrappedGeneration = wrapCache().Generation();
 }
 
 void TextEngine::Wrap(const WrapKey& key)
@@ -184,7 +190,7 @@ void TextEngine::Wrap(const WrapKey& key)
 
 void TextEngine::AddLine(const QString& text, const report::HTMLTags& tags, int from, int to, bool hyphen)
 {
-  m_text.push_back({text, 0});
+  m_text.push_back({text, 0, {}});
   report::HTMLTags& lineTags = m_htmlTags.Lines.emplace_back(tags.begin() + from, tags.begin() + to);
   if (hyphen)
     lineTags.push_back(lineTags.back());
@@ -310,12 +316,25 @@ double TextEngine::CalcWidth()
 
 std::vector<int> TextEngine::DesignAdvances(int index)
 {
+  const auto at = std::size_t(index);
+  WrappedLine& line = m_text[at];
+  const int spacing = report::Round(designPerReportPixel * m_charSpacing);
+  // A line is measured once per wrapping while the font and spacing are the
+  // ones it was wrapped with: the export shows the same labels on every page.
+  const bool asWrapped = spacing == m_wrappedSpacing && m_canvas.Font() == m_wrappedFont;
+  if (asWrapped && line.Advances)
+    return *line.Advances;
   const FontStyles measuringStyle = m_canvas.Font().Style;
   std::vector<int> advances;
-  const WrappedLine& line = m_text[std::size_t(index)];
-  MeasureCharWidths(advances, line.Text, false, report::Round(designPerReportPixel * m_charSpacing),
-                    m_htmlTags.Lines[std::size_t(index)], m_canvas);
+  MeasureCharWidths(advances, line.Text, false, spacing, m_htmlTags.Lines[at], m_canvas);
   m_canvas.SetFontStyle(measuringStyle);
+  if (asWrapped) {
+    line.Advances = std::make_shared<const std::vector<int>>(advances);
+    const std::lock_guard lock(engineMutex());
+    if (m_wrapped && m_wrappedGeneration == wrapCache().Generation() && at < m_wrapped->Lines.size() &&
+        m_wrapped->Lines[at].Text == line.Text)
+      m_wrapped->Lines[at].Advances = line.Advances;
+  }
   return advances;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quitanza::platform { class Canvas; }
@@ -15,6 +17,7 @@ namespace quitanza::platform { class Canvas; }
 namespace quitanza::report {
 
 struct WrapKey;
+struct WrapResult;
 
 // Measures, wraps and places memo text. All measuring and wrapping happens at
 // a fixed design resolution of 600 pixels per inch; drawing then corrects the
@@ -29,6 +32,9 @@ public:
   struct WrappedLine {
     QString Text;
     int Flags = 0;
+    // Its design advances once measured, for the font and spacing it was
+    // wrapped with (see DesignAdvances).
+    std::shared_ptr<const std::vector<int>> Advances;
   };
 
   TextEngine();
@@ -124,6 +130,12 @@ private:
   bool m_wysiwyg = true;
   bool m_useDefaultCharset = false;
   std::vector<WrappedLine> m_text;
+  // Where the lines were wrapped: the cached wrapping they came from or went
+  // to (while the cache keeps it), the measuring font and the spacing.
+  WrapResult* m_wrapped = nullptr;
+  std::uint64_t m_wrappedGeneration = 0;
+  platform::Font m_wrappedFont;
+  int m_wrappedSpacing = 0;
 };
 
 // The engine for objects that belong to no report.

@@ -30,19 +30,21 @@ std::size_t WrapCache::Hash::operator()(const WrapKey& key) const
   return seed;
 }
 
-const WrapResult* WrapCache::Find(const WrapKey& key) const
+WrapResult* WrapCache::Find(const WrapKey& key)
 {
   const auto found = m_entries.find(key);
   return found == m_entries.end() ? nullptr : &found->second;
 }
 
-void WrapCache::Add(const WrapKey& key, const WrapResult& wrapped)
+WrapResult* WrapCache::Add(const WrapKey& key, const WrapResult& wrapped)
 {
   if (TextLength(key.Text) > MaxTextLength)
-    return;
-  if (m_entries.size() >= MaxEntries)
+    return nullptr;
+  if (m_entries.size() >= MaxEntries) {
     m_entries.clear();
-  m_entries.insert_or_assign(key, wrapped);
+    ++m_generation;
+  }
+  return &m_entries.insert_or_assign(key, wrapped).first->second;
 }
 
 }  // namespace quitanza::report

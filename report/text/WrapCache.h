@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -42,8 +43,12 @@ struct WrapResult {
 // everything when full, and long texts, seldom repeated, are not kept.
 class WrapCache {
 public:
-  const WrapResult* Find(const WrapKey& key) const;
-  void Add(const WrapKey& key, const WrapResult& wrapped);
+  // An entry stays where it is until the cache is cleared, which changes
+  // Generation(); lines' advances measured later are added to it in place.
+  WrapResult* Find(const WrapKey& key);
+  // The entry kept, or null for a text too long to keep.
+  WrapResult* Add(const WrapKey& key, const WrapResult& wrapped);
+  std::uint64_t Generation() const { return m_generation; }
 
 private:
   struct Hash {
@@ -51,6 +56,7 @@ private:
   };
 
   std::unordered_map<WrapKey, WrapResult, Hash> m_entries;
+  std::uint64_t m_generation = 0;
 };
 
 }  // namespace quitanza::report

@@ -187,6 +187,33 @@ TEST_F(TextEngineTest, ATextWrappedAgainComesOutAsTheFirstTime)
   EXPECT_GT(wrap(text).size(), first.size());
 }
 
+// A line's advances are remembered with its wrapping; they serve only while
+// the font and spacing are the ones it was wrapped with.
+TEST_F(TextEngineTest, ALineIsMeasuredAgainWhenItsFontOrSpacingChanged)
+{
+  const QStringList text{QStringLiteral("Recebi(emos) de:")};
+  setUp(1000);
+  wrap(text);
+  std::vector<int> plain;
+  MeasureDesign(text.front(), plain);
+  EXPECT_EQ(engine.DesignAdvances(0), plain);
+  wrap(text);
+  EXPECT_EQ(engine.DesignAdvances(0), plain);  // remembered
+
+  engine.SetGaps(0, 3, 2);  // wider spacing, the lines as they were
+  const std::vector<int> spaced = engine.DesignAdvances(0);
+  ASSERT_EQ(spaced.size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); ++i)
+    EXPECT_EQ(spaced[i], plain[i] + 19) << i;  // 3 report pixels, 600 / 96 each
+
+  engine.SetGaps(0, 0, 2);
+  quitanza::platform::Font larger;
+  larger.SetSize(20);
+  engine.SetFont(larger);
+  const std::vector<int> enlarged = engine.DesignAdvances(0);
+  EXPECT_GT(std::accumulate(enlarged.begin(), enlarged.end(), 0), 2 * std::accumulate(plain.begin(), plain.end(), 0) - 20);
+}
+
 TEST_F(TextEngineTest, ParagraphsLongerThanTheClassicBuffersWrapCompletely)
 {
   // 60,000 characters in one paragraph, and a 40,000-character word.
