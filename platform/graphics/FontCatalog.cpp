@@ -63,8 +63,8 @@ const FontFace& FontCatalog::Face(const QString& family, FontStyles style)
 {
   std::lock_guard lock(m_mutex);
   const QString key = requestKey(family, style);
-  if (const FontFace* known = m_byRequest.value(key))
-    return *known;
+  if (const auto known = m_byRequest.find(key); known != m_byRequest.end())
+    return *known->second;
   const FontFace* face = nullptr;
   try {
     face = &OpenMatch(family, style);
@@ -73,7 +73,7 @@ const FontFace& FontCatalog::Face(const QString& family, FontStyles style)
     // text is still laid out, with the generic face.
     face = &OpenMatch(QStringLiteral("sans-serif"), style);
   }
-  m_byRequest.insert(key, face);
+  m_byRequest.emplace(key, face);
   return *face;
 }
 

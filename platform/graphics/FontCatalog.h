@@ -3,12 +3,14 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/FontFace.h"
 #include "platform/graphics/FontMatchCache.h"
+#include "platform/graphics/TextHash.h"
 
 #include <QHash>
 #include <QString>
 
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace quitanza::platform {
@@ -34,7 +36,8 @@ private:
 
   std::mutex m_mutex;
   FontMatchCache m_kept;
-  QHash<QString, const FontFace*> m_byRequest;
+  // Asked for every memo measured or exported.
+  std::unordered_map<QString, const FontFace*, TextHasher> m_byRequest;
   QHash<QString, const FontFace*> m_byFile;
   std::vector<std::unique_ptr<FontFace>> m_faces;
 };

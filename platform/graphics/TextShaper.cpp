@@ -2,6 +2,7 @@
 
 #include "platform/graphics/BidiRuns.h"
 #include "platform/graphics/FontFace.h"
+#include "platform/graphics/TextHash.h"
 
 #include <QHashFunctions>
 
@@ -25,7 +26,7 @@ constexpr std::size_t KeptLines = 4096;
 
 std::size_t TextShaper::LineKeyHash::operator()(const LineKey& key) const noexcept
 {
-  return qHash(key.Text, reinterpret_cast<std::size_t>(key.Face)) ^ static_cast<std::size_t>(key.RightToLeftBase);
+  return TextHash(key.Text) ^ reinterpret_cast<std::size_t>(key.Face) ^ static_cast<std::size_t>(key.RightToLeftBase);
 }
 
 const std::vector<ShapedGlyph>& TextShaper::Shape(const FontFace& face, QStringView text, bool rightToLeftBase)

@@ -38,7 +38,7 @@ const SourceObject& PreviewDictionary::Add(const QString& alias, const QString& 
   entry.Factory = FindClass(object.ClassName());
   const int index = Count();
   m_entries.push_back(std::move(entry));
-  m_byAlias.insert(alias, index);
+  m_byAlias.emplace(alias, index);
   m_byObject[&object] = index;
   // An alias as UniqueAlias spells one: a prefix and a number without
   // leading zeros.
@@ -54,8 +54,8 @@ const SourceObject& PreviewDictionary::Add(const QString& alias, const QString& 
 
 const SourceObject* PreviewDictionary::Find(const QString& alias) const
 {
-  const auto found = m_byAlias.constFind(alias);
-  return found == m_byAlias.cend() ? nullptr : &m_entries[static_cast<std::size_t>(*found)];
+  const auto found = m_byAlias.find(alias);
+  return found == m_byAlias.end() ? nullptr : &m_entries[static_cast<std::size_t>(found->second)];
 }
 
 const SourceObject* PreviewDictionary::FindObject(const report::Component* object) const

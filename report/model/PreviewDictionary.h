@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/TextHash.h"
 #include "report/model/ClassRegistry.h"
 #include "report/model/ObjectDiff.h"
 
@@ -43,11 +44,12 @@ public:
   const SourceObject* Find(const QString& alias) const;
   // The entry whose object is `object` (a source copy), or nullptr.
   const SourceObject* FindObject(const report::Component* object) const;
-  bool Contains(const QString& alias) const { return m_byAlias.contains(alias); }
+  bool Contains(const QString& alias) const { return m_byAlias.count(alias) != 0; }
 
 private:
   std::vector<SourceObject> m_entries;
-  QHash<QString, int> m_byAlias;
+  // Looked up for every stored object of every rebuilt page.
+  std::unordered_map<QString, int, platform::TextHasher> m_byAlias;
   std::unordered_map<const report::Component*, int> m_byObject;
   QHash<QString, QSet<int>> m_numbersByPrefix;  // of the aliases in m_byAlias
 };

@@ -1,5 +1,7 @@
 #include "report/output/PDFShownLines.h"
 
+#include "platform/graphics/TextHash.h"
+
 #include <QHash>
 
 namespace quitanza::report {
@@ -12,7 +14,8 @@ constexpr std::size_t MaxLines = 2048;
 
 std::size_t PDFShownLines::Hash::operator()(const PDFLineKey& key) const
 {
-  return qHashRange(key.DesignAdvances.begin(), key.DesignAdvances.end(), qHashMulti(0, key.Text, key.RightToLeft, key.Size));
+  return qHashRange(key.DesignAdvances.begin(), key.DesignAdvances.end(),
+                    qHashMulti(platform::TextHash(key.Text), key.RightToLeft, key.Size));
 }
 
 const std::string* PDFShownLines::Find(const PDFLineKey& key) const

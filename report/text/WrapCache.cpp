@@ -1,5 +1,7 @@
 #include "report/text/WrapCache.h"
 
+#include "platform/graphics/TextHash.h"
+
 #include <QHash>
 
 namespace quitanza::report {
@@ -24,9 +26,9 @@ qsizetype TextLength(const QStringList& text)
 std::size_t WrapCache::Hash::operator()(const WrapKey& key) const
 {
   std::size_t seed = qHashMulti(0, key.FontSize, key.MaxWidth, key.Spacing, key.FirstWidth, key.WordWrap, key.AllowTags,
-                                key.WordBreak, key.Font.Name, key.Font.Height, key.Font.Style.toInt());
+                                key.WordBreak, platform::TextHash(key.Font.Name), key.Font.Height, key.Font.Style.toInt());
   for (const QString& line : key.Text)
-    seed = qHashMulti(seed, line);
+    seed = qHashMulti(seed, platform::TextHash(line));
   return seed;
 }
 
