@@ -159,16 +159,15 @@ void TextEngine::SetText(const QStringList& text)
   const std::lock_guard lock(engineMutex());
   m_wrappedFont = key.Font;
   m_wrappedSpacing = key.Spacing;
-  m_wrappedGeneration = wrapCache().Generation();
-  if (WrapResult* known = wrapCache().Find(key)) {
-    m_wrapped = known;
-    m_plainText = known->PlainText;
-    m_text = known->Lines;
-    m_htmlTags = known->Tags;
-    return;
+  m_wrapped = wrapCache().Find(key);
+  if (m_wrapped) {
+    m_plainText = m_wrapped->PlainText;
+    m_text = m_wrapped->Lines;
+    m_htmlTags = m_wrapped->Tags;
+  } else {
+    Wrap(key);
+    m_wrapped = wrapCache().Add(key, {m_plainText, m_text, m_htmlTags});
   }
-  Wrap(key);
-  m_wrapped = wrapCache().Add(key, {m_plainText, m_text, m_htmlTags});
   m_wrappedGeneration = wrapCache().Generation();
 }
 
