@@ -11,6 +11,7 @@
 #include "report/output/PDFMemoText.h"
 #include "report/output/PDFNumbers.h"
 #include "report/output/PDFPageContent.h"
+#include "report/output/PDFRepeatedContent.h"
 #include "report/output/PDFViewPainter.h"
 #include "report/output/PDFWriter.h"
 #include "report/text/Placement.h"
@@ -57,6 +58,8 @@ struct PDFExport::Run {
   std::vector<PDFAnnot> links;
   QByteArray pageLinks;
   PDFPageContent content;
+  std::vector<PDFContentPiece> pieces;  // of the page being exported
+  PDFRepeatedContent repeated;
 
   Run(std::unique_ptr<FileReplacement> output, QIODevice& device) : file(std::move(output)), writer(device) {}
 
@@ -143,29 +146,62 @@ void PDFExport::ExportObject(report::Component& object) {
     return;
   if (!view->URL.isEmpty())
     AddLink(*view);
-  WriteObject(*view);
+  const std::size_t begin = m_run->content.Data.size();
+  const PDFPieceKind kind = WriteObject(*view);
+  const std::size_t end = m_run->content.Data.size();
+  if (end > begin)
+    m_run->pieces.push_back({begin, end, kind});
 }
 
-void PDFExport::WriteObject(report::View& view) {
+PDFPieceKind PDFExport::WriteObject(report::View& view) {
   PDFPageContent& content = m_run->content;
   if (auto* memo = ComponentCast<CustomMemoView>(&view)) {
     const bool vectorBrush = memo->BrushStyle == BrushStyle::Solid || memo->BrushStyle == BrushStyle::Clear;
     if (vectorBrush && !HasTagsToRender(*memo, HTMLTags)) {
       WritePDFMemoText(content, *memo, m_run->fonts);
-      return;
+      return PDFPieceKind::Enclosed;
     }
   } else if (auto* line = ComponentCast<CustomLineView>(&view)) {
     content.WriteLine(*line);
-    return;
+    // A solid arrow head also leaves its fill colour and round joins set.
+    const bool solidArrow = line->ArrowSolid && (line->ArrowStart || line->ArrowEnd);
+    return solidArrow ? PDFPieceKind::Fixed : PDFPieceKind::Stroke;
   } else if (auto* shape = ComponentCast<ShapeView>(&view)) {
     content.WriteShape(*shape);
-    return;
+    return PDFPieceKind::Stroke;
   }
   if (view.Name() == QLatin1String("_pagebackground") && !Background)
-    return;
+    return PDFPieceKind::Fixed;
   if (!ObjectPainter)
     throw ReportError(QStringLiteral("The PDF export has no way to draw \"%1\" as an image").arg(view.Name()));
   WritePDFImage(content, view, {PrintOptimized, Quality, ObjectPainter}, *m_run->images);
+  return PDFPieceKind::Fixed;
+}
+
+void PDFExport::WriteStreamObject(int object, QByteArrayView dictionary, QByteArrayView data) {
+  report::PDFWriter& writer = m_run->writer;
+  const QByteArray encoded = m_encoder.Encode(data, Compressed, m_run->Protection(), object);
+  QByteArray text = PdfInt(object) + " 0 obj\r\n<< " + dictionary.toByteArray();
+  if (Compressed)
+    text += "/Filter /FlateDecode /Length " + PdfInt(encoded.size()) + " /Length1 " + PdfInt(data.size());
+  else
+    text += "/Length " + PdfInt(data.size());
+  text += " >>\r\nstream\r\n";
+  writer.Write(text);
+  writer.Write(encoded);
+  writer.Write(Compressed ? "\r\nendstream\r\nendobj\r\n" : "endstream\r\nendobj\r\n");
+}
+
+int PDFExport::WriteForm(std::string_view operators) {
+  Run& run = *m_run;
+  run.fonts.Reserve(run.writer);
+  const PDFPageGeometry& g = run.content.Geometry;
+  const QByteArray dictionary = "/Type /XObject /Subtype /Form /BBox [0 0 " + PdfFloat(g.Width) + ' ' +
+                                PdfFloat(g.Height) + " ] /Resources << /Font << " + run.fonts.ResourceEntries() +
+                                ">> >> ";
+  const int object = run.writer.NewObject();
+  WriteStreamObject(object, dictionary, QByteArrayView(operators.data(), qsizetype(operators.size())));
+  return object;
 }
 
 void PDFExport::AddLink(const report::View& view) {
@@ -195,18 +231,11 @@ void PDFExport::AddLink(const report::View& view) {
 void PDFExport::FinishPage(report::ReportPage&, int index) {
   Run& run = *m_run;
   report::PDFWriter& writer = run.writer;
-  const QByteArrayView data(run.content.Data.data(), qsizetype(run.content.Data.size()));
+  const QByteArray forms =
+      run.repeated.Share(run.content, run.pieces, [this](std::string_view operators) { return WriteForm(operators); });
+  run.pieces.clear();
   const int contentObject = writer.NewObject();
-  const QByteArray encoded = m_encoder.Encode(data, Compressed, run.Protection(), contentObject);
-  QByteArray text = PdfInt(contentObject) + " 0 obj\r\n<< ";
-  if (Compressed)
-    text += "/Filter /FlateDecode /Length " + PdfInt(encoded.size()) + " /Length1 " + PdfInt(data.size());
-  else
-    text += "/Length " + PdfInt(data.size());
-  text += " >>\r\nstream\r\n";
-  writer.Write(text);
-  writer.Write(encoded);
-  writer.Write(Compressed ? "\r\nendstream\r\nendobj\r\n" : "endstream\r\nendobj\r\n");
+  WriteStreamObject(contentObject, {}, QByteArrayView(run.content.Data.data(), qsizetype(run.content.Data.size())));
   run.content.Data.clear();
 
   run.fonts.Reserve(writer);
@@ -214,14 +243,14 @@ void PDFExport::FinishPage(report::ReportPage&, int index) {
   run.pageObjects.append(pageObject);
   run.pageObjectByIndex[index] = pageObject;
   const PDFPageGeometry& g = run.content.Geometry;
-  text = PdfInt(pageObject) + " 0 obj\r\n<<\r\n/Type /Page\r\n/Parent 1 0 R\r\n/MediaBox [0 0 " + PdfFloat(g.Width) +
+  QByteArray text = PdfInt(pageObject) + " 0 obj\r\n<<\r\n/Type /Page\r\n/Parent 1 0 R\r\n/MediaBox [0 0 " + PdfFloat(g.Width) +
          ' ' + PdfFloat(g.Height) + " ]\r\n";
   if (!run.pageLinks.isEmpty()) {
     text += "/Annots [\r\n" + run.pageLinks + "]\r\n";
     run.pageLinks.clear();
   }
   text += "/Resources <<\r\n/Font << " + run.fonts.ResourceEntries() + ">>\r\n/XObject <<\r\n" +
-          run.images->TakePageResources() + ">>\r\n/ProcSet [/PDF /Text /ImageC ]\r\n>>\r\n/Contents " +
+          run.images->TakePageResources() + forms + ">>\r\n/ProcSet [/PDF /Text /ImageC ]\r\n>>\r\n/Contents " +
           PdfInt(contentObject) + " 0 R\r\n>>\r\nendobj\r\n";
   writer.Write(text);
 }

@@ -3,6 +3,7 @@
 #include "report/output/ExportFilter.h"
 #include "report/output/PDFEncryption.h"
 #include "report/output/PDFImage.h"
+#include "report/output/PDFRepeatedContent.h"
 #include "report/output/PDFStreamEncoder.h"
 
 #include <QByteArray>
@@ -84,7 +85,13 @@ private:
 
   QString OutputFileName() const;
   void AddLink(const report::View& view);
-  void WriteObject(report::View& view);
+  // Writes the view's operators into the page's content; says whether they
+  // could be drawn from a form instead.
+  PDFPieceKind WriteObject(report::View& view);
+  // "N 0 obj << dictionary /Length ... >> stream ... endstream endobj".
+  void WriteStreamObject(int object, QByteArrayView dictionary, QByteArrayView data);
+  // A form XObject drawing the operators on the page's coordinates.
+  int WriteForm(std::string_view operators);
 
   std::unique_ptr<Run> m_run;
   // Setting up deflate costs more than deflating a page; one encoder serves every run.

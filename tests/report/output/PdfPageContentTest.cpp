@@ -399,3 +399,50 @@ TEST_F(PdfPageContent, SolidArrowHeadIsFilledWithTheLineColour) {
 }
 
 }  // namespace
+
+// Operators that repeat page after page are written once, as a form each page
+// draws, and every page looks as it does exported alone: the underlines after
+// a dashed shape drawn from the form are still dashed.
+TEST_F(PdfPageContent, RepeatedOperatorsAreDrawnFromAFormAndEachPageLooksAsAlone) {
+  const auto fill = [](TestPage& page, int number) {
+    page.Add<quitanza::report::MemoView>(0, 0, 500, 60)
+        .SetText(QStringLiteral(u"Recebemos a importância abaixo\nreferente ao aluguel do mês\nde que damos plena quitação"));
+    auto& shape = page.Add<quitanza::report::ShapeView>(0, 70, 300, 40);
+    shape.Frame.SetStyle(quitanza::report::FrameStyle::Dash);
+    shape.Frame.SetWidth(3);
+    auto& changing = page.Add<quitanza::report::MemoView>(0, 120, 300, 60);
+    changing.Underlines = true;
+    changing.SetText(QStringLiteral("Recibo %1").arg(number));
+  };
+  constexpr int Pages = 4;
+  fill(*m_page, 1);
+  for (int number = 2; number <= Pages; ++number)
+    fill(m_pages.AddPage(), number);
+  const QByteArray file = Export();
+  // Met on the second page, made a form on the third.
+  EXPECT_EQ(file.count("/Subtype /Form"), 1);
+  const QList<QByteArray> contents = PdfPageContents(file);
+  ASSERT_EQ(contents.size(), Pages);
+  EXPECT_FALSE(contents[1].contains("Do"));
+  for (int page : {2, 3})
+    EXPECT_TRUE(contents[page].startsWith("/Fm0 Do\r\n[18.00 ] 0 d\r\n")) << contents[page].toStdString();
+
+  QTemporaryFile all;
+  ASSERT_TRUE(all.open());
+  all.write(file);
+  all.close();
+  for (int number = 1; number <= Pages; ++number) {
+    TestPreviewPages alone;
+    fill(alone.AddPage(), number);
+    QBuffer buffer;
+    m_filter.Stream = &buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ExportPreviewPages(alone, &m_filter, {}));
+    buffer.close();
+    QTemporaryFile single;
+    ASSERT_TRUE(single.open());
+    single.write(buffer.data());
+    single.close();
+    EXPECT_EQ(RenderPdfPage(all.fileName(), number, 72), RenderPdfPage(single.fileName(), 1, 72)) << "page " << number;
+  }
+}
