@@ -2,6 +2,8 @@
 
 #include "report/output/PDFNumbers.h"
 
+#include <algorithm>
+
 namespace quitanza::report {
 
 namespace {
@@ -25,6 +27,15 @@ std::string_view LeadingDash(std::string_view piece)
 }
 
 }  // namespace
+
+std::size_t PDFRepeatedContent::EndsHash::operator()(std::string_view operators) const
+{
+  constexpr std::size_t End = 32;
+  const std::hash<std::string_view> hash;
+  if (operators.size() <= 2 * End)
+    return hash(operators);
+  return hash(operators.substr(0, End)) ^ (hash(operators.substr(operators.size() - End)) * 31) ^ operators.size();
+}
 
 QByteArray PDFRepeatedContent::Share(PDFPageContent& content, const std::vector<PDFContentPiece>& pieces,
                                      const PDFFormWriter& writeForm)
@@ -54,7 +65,7 @@ QByteArray PDFRepeatedContent::Share(PDFPageContent& content, const std::vector<
   };
   for (const PDFContentPiece& piece : pieces) {
     const std::string_view bytes = data.substr(piece.Begin, piece.End - piece.Begin);
-    const bool repeated = piece.Kind != PDFPieceKind::Fixed && m_lastPieces.contains(bytes);
+    const bool repeated = piece.Kind != PDFPieceKind::Fixed && ShownOnLastPage(bytes);
     if (inRun && (!repeated || piece.Begin != runEnd))
       closeRun();
     if (!repeated)
@@ -97,13 +108,13 @@ void PDFRepeatedContent::AppendRun(std::string& page, std::string_view run, std:
   if (form.Object == 0) {
     form.Object = writeForm(run);
     form.Name = "/Fm" + PdfInt(m_formCount++);
+    form.Resource = form.Name + ' ' + PdfInt(form.Object) + " 0 R\r\n";
   }
   page.append(form.Name.constData(), std::size_t(form.Name.size())).append(" Do\r\n");
   // Drawn inline, the run would have left its last dash pattern set.
   page.append(dashLeft);
-  const QByteArray entry = form.Name + ' ' + PdfInt(form.Object) + " 0 R\r\n";
-  if (!resources.contains(entry))
-    resources += entry;
+  if (!resources.contains(form.Resource))
+    resources += form.Resource;
 }
 
 void PDFRepeatedContent::RememberPage(std::string page, const std::vector<PDFContentPiece>& pieces)
@@ -112,9 +123,25 @@ void PDFRepeatedContent::RememberPage(std::string page, const std::vector<PDFCon
   m_lastPieces.clear();
   const std::string_view data = m_lastPage;
   for (const PDFContentPiece& piece : pieces) {
-    if (piece.Kind != PDFPieceKind::Fixed)
-      m_lastPieces.insert(data.substr(piece.Begin, piece.End - piece.Begin));
+    if (piece.Kind == PDFPieceKind::Fixed)
+      continue;
+    const std::string_view operators = data.substr(piece.Begin, piece.End - piece.Begin);
+    m_lastPieces.push_back({EndsHash{}(operators), operators});
   }
+  std::sort(m_lastPieces.begin(), m_lastPieces.end(),
+            [](const LastPiece& a, const LastPiece& b) { return a.Hash < b.Hash; });
+}
+
+bool PDFRepeatedContent::ShownOnLastPage(std::string_view operators) const
+{
+  const std::size_t hash = EndsHash{}(operators);
+  auto candidate = std::lower_bound(m_lastPieces.begin(), m_lastPieces.end(), hash,
+                                    [](const LastPiece& piece, std::size_t value) { return piece.Hash < value; });
+  for (; candidate != m_lastPieces.end() && candidate->Hash == hash; ++candidate) {
+    if (candidate->Operators == operators)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace quitanza::report

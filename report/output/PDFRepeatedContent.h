@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace quitanza::report {
@@ -55,23 +54,33 @@ private:
   struct Form {
     int Object = 0;  // 0 until the run is met a second time
     QByteArray Name;
+    QByteArray Resource;  // "/Fm1 12 0 R"
+  };
+  struct LastPiece {
+    std::size_t Hash;
+    std::string_view Operators;
   };
 
   void RememberPage(std::string page, const std::vector<PDFContentPiece>& pieces);
+  bool ShownOnLastPage(std::string_view operators) const;
   // Appends the run's operators, or the form drawing them.
   void AppendRun(std::string& page, std::string_view run, std::string_view dashLeft, QByteArray& resources,
                  const PDFFormWriter& writeForm);
 
-  // The last page's shareable pieces, viewing m_lastPage.
-  std::string m_lastPage;
-  std::unordered_set<std::string_view> m_lastPieces;
-  PDFPageGeometry m_lastGeometry;
-  struct RunHash {
+  // Pieces and runs differ in where they draw, which comes first, or in their
+  // last glyphs: their ends and length spread them as well as all their
+  // bytes would, at a fraction of the cost; equality still compares all.
+  struct EndsHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view run) const { return std::hash<std::string_view>{}(run); }
+    std::size_t operator()(std::string_view operators) const;
   };
+
+  // The last page's shareable pieces, viewing m_lastPage, by hash.
+  std::string m_lastPage;
+  std::vector<LastPiece> m_lastPieces;
+  PDFPageGeometry m_lastGeometry;
   // Runs met on a page, by their operators.
-  std::unordered_map<std::string, Form, RunHash, std::equal_to<>> m_runs;
+  std::unordered_map<std::string, Form, EndsHash, std::equal_to<>> m_runs;
   std::size_t m_rememberedBytes = 0;
   int m_formCount = 0;
 };
