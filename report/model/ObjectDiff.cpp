@@ -8,10 +8,12 @@
 #include "report/model/ShapeView.h"
 #include "report/model/Strings.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <span>
 #include <mutex>
+#include <stdexcept>
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
@@ -26,15 +28,26 @@ namespace {
 
 constexpr long double kFloatTolerance = 0.0001L;
 
-// One recorded property, reached from the object through its sub-objects.
+// An object whose properties are recorded: the stored object itself (the
+// first of a class's holders) or a sub-object reached from another holder.
+struct DiffHolder {
+  int Parent = -1;
+  const PropInfo* Sub = nullptr;
+};
+// More than a class has: the object, its font, frame and frame lines, format, highlight.
+constexpr std::size_t MaxHolders = 16;
+
+// One recorded property and the holder it is read from.
 struct DiffField {
-  std::vector<const PropInfo*> Path;
+  int Holder = 0;
+  const PropInfo* Property = nullptr;
   std::string Attribute;  // ' Name="'
   bool FontPart = false;  // recorded only for objects with their own font
 };
 
 // What is recorded of the objects of one class.
 struct ClassDiff {
+  std::vector<DiffHolder> Holders{DiffHolder{}};
   std::vector<DiffField> BeforeText;  // a memo's text goes between the two
   std::vector<DiffField> AfterText;
   bool IsBand = false;     // its top is always recorded
@@ -58,8 +71,21 @@ constexpr std::string_view kMemoAfterText[] = {
     "DisplayFormat.ThousandSeparator"};
 constexpr std::string_view kShape[] = {"Shape"};
 
+int HolderIndex(std::vector<DiffHolder>& holders, int parent, const PropInfo* sub)
+{
+  for (std::size_t i = 1; i < holders.size(); ++i) {
+    if (holders[i].Parent == parent && holders[i].Sub == sub)
+      return int(i);
+  }
+  if (holders.size() == MaxHolders)
+    throw std::logic_error("a class records properties of more sub-objects than stored objects are compared on");
+  holders.push_back({parent, sub});
+  return int(holders.size() - 1);
+}
+
 // Properties the class does not publish are left out: reading could not set them.
-void AddFields(std::vector<DiffField>& fields, const PropTable& table, std::span<const std::string_view> names)
+void AddFields(std::vector<DiffHolder>& holders, std::vector<DiffField>& fields, const PropTable& table,
+               std::span<const std::string_view> names)
 {
   for (std::string_view name : names) {
     DiffField field;
@@ -70,17 +96,15 @@ void AddFields(std::vector<DiffField>& fields, const PropTable& table, std::span
       const std::string_view segment = name.substr(start, dot == std::string_view::npos ? dot : dot - start);
       const PropInfo* property =
           current ? current->Find(QByteArrayView(segment.data(), static_cast<qsizetype>(segment.size()))) : nullptr;
-      if (!property) {
-        field.Path.clear();
+      if (!property || dot == std::string_view::npos) {
+        field.Property = property;
         break;
       }
-      field.Path.push_back(property);
-      if (dot == std::string_view::npos)
-        break;
+      field.Holder = HolderIndex(holders, field.Holder, property);
       current = property->SubTable;
       start = dot + 1;
     }
-    if (field.Path.empty())
+    if (!field.Property)
       continue;
     field.Attribute = " " + std::string(name) + "=\"";
     field.FontPart = name.starts_with("Font.");
@@ -95,15 +119,15 @@ ClassDiff MakeClassDiff(const Component& object)
   diff.IsBand = dynamic_cast<const Band*>(&object) != nullptr;
   diff.IsMemo = dynamic_cast<const CustomMemoView*>(&object) != nullptr;
   diff.IsPicture = dynamic_cast<const PictureView*>(&object) != nullptr;
-  AddFields(diff.BeforeText, table, kCommon);
+  AddFields(diff.Holders, diff.BeforeText, table, kCommon);
   if (!dynamic_cast<const View*>(&object))
     return diff;
-  AddFields(diff.BeforeText, table, kView);
+  AddFields(diff.Holders, diff.BeforeText, table, kView);
   if (diff.IsMemo) {
-    AddFields(diff.BeforeText, table, kMemoBeforeText);
-    AddFields(diff.AfterText, table, kMemoAfterText);
+    AddFields(diff.Holders, diff.BeforeText, table, kMemoBeforeText);
+    AddFields(diff.Holders, diff.AfterText, table, kMemoAfterText);
   } else if (dynamic_cast<const ShapeView*>(&object)) {
-    AddFields(diff.BeforeText, table, kShape);
+    AddFields(diff.Holders, diff.BeforeText, table, kShape);
   }
   return diff;
 }
@@ -147,18 +171,32 @@ struct FieldValue {
   QString Text;
 };
 
-// The object or sub-object that holds the field's property.
-const void* Holder(const DiffField& field, const void* object)
-{
-  for (std::size_t i = 0; i + 1 < field.Path.size(); ++i)
-    object = field.Path[i]->Sub(const_cast<void*>(object));
-  return object;
-}
+// One object's holders, each reached the first time a field needs it.
+class Holders {
+public:
+  Holders(const ClassDiff& diff, const void* object) : m_holders(diff.Holders) { m_objects[0] = object; }
 
-FieldValue ReadField(const DiffField& field, const void* object)
+  const void* Of(const DiffField& field) { return Get(field.Holder); }
+
+private:
+  const void* Get(int index)
+  {
+    const void*& object = m_objects[std::size_t(index)];
+    if (!object) {
+      const DiffHolder& holder = m_holders[std::size_t(index)];
+      object = holder.Sub->Sub(const_cast<void*>(Get(holder.Parent)));
+    }
+    return object;
+  }
+
+  const std::vector<DiffHolder>& m_holders;
+  std::array<const void*, MaxHolders> m_objects{};
+};
+
+FieldValue ReadField(const DiffField& field, Holders& holders)
 {
-  object = Holder(field, object);
-  const PropInfo& property = *field.Path.back();
+  const void* object = holders.Of(field);
+  const PropInfo& property = *field.Property;
   FieldValue value;
   switch (property.Kind) {
   case PropKind::Integer:
@@ -179,19 +217,19 @@ FieldValue ReadField(const DiffField& field, const void* object)
   return value;
 }
 
-std::vector<FieldValue> ReadFields(const std::vector<DiffField>& fields, const Component& object)
+std::vector<FieldValue> ReadFields(const std::vector<DiffField>& fields, Holders& holders)
 {
   std::vector<FieldValue> values;
   values.reserve(fields.size());
   for (const DiffField& field : fields)
-    values.push_back(ReadField(field, &object));
+    values.push_back(ReadField(field, holders));
   return values;
 }
 
-void AppendField(std::string& out, const DiffField& field, const void* object, const FieldValue& source)
+void AppendField(std::string& out, const DiffField& field, Holders& holders, const FieldValue& source)
 {
-  object = Holder(field, object);
-  const PropInfo& property = *field.Path.back();
+  const void* object = holders.Of(field);
+  const PropInfo& property = *field.Property;
   switch (property.Kind) {
   case PropKind::Integer:
   case PropKind::Enum:
@@ -227,12 +265,12 @@ void AppendField(std::string& out, const DiffField& field, const void* object, c
 }
 
 void AppendFields(std::string& out, const std::vector<DiffField>& fields, const Component& object,
-                  const std::vector<FieldValue>& source)
+                  Holders& holders, const std::vector<FieldValue>& source)
 {
   const bool ownFont = !object.ParentFont();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (!fields[i].FontPart || ownFont)
-      AppendField(out, fields[i], &object, source[i]);
+      AppendField(out, fields[i], holders, source[i]);
   }
 }
 
@@ -267,8 +305,9 @@ DiffSource::DiffSource(const Component& source)
   values->Top = source.Top();
   values->Width = source.Width();
   values->Height = source.Height();
-  values->BeforeText = ReadFields(values->Diff->BeforeText, source);
-  values->AfterText = ReadFields(values->Diff->AfterText, source);
+  Holders holders(*values->Diff, &source);
+  values->BeforeText = ReadFields(values->Diff->BeforeText, holders);
+  values->AfterText = ReadFields(values->Diff->AfterText, holders);
   m_values = std::move(values);
 }
 
@@ -285,7 +324,8 @@ void WriteDifferences(std::string& out, const Component& object, const DiffSourc
   AppendFloatIfChanged(out, " t=\"", object.Top(), from.Top, diff.IsBand);
   AppendFloatIfChanged(out, " w=\"", object.Width(), from.Width);
   AppendFloatIfChanged(out, " h=\"", object.Height(), from.Height);
-  AppendFields(out, diff.BeforeText, object, from.BeforeText);
+  Holders holders(diff, &object);
+  AppendFields(out, diff.BeforeText, object, holders, from.BeforeText);
   if (diff.IsMemo) {
     out.append(" u=\"");
     AppendXMLUtf8(out, JoinLines(static_cast<const CustomMemoView&>(object).Lines()));
@@ -293,7 +333,7 @@ void WriteDifferences(std::string& out, const Component& object, const DiffSourc
   } else if (diff.IsPicture) {
     AppendPictureFields(out, static_cast<const PictureView&>(object));
   }
-  AppendFields(out, diff.AfterText, object, from.AfterText);
+  AppendFields(out, diff.AfterText, object, holders, from.AfterText);
   // The text starts with a space only between attributes.
   if (!out.empty() && out.front() == ' ')
     out.erase(0, 1);
