@@ -82,6 +82,9 @@ public:
     // What a window would show in a box stops the issue here: no receipt is
     // stored without the PDF it was asked for.
     dm.frxReport.EngineOptions.NewSilentMode = SilentMode::ReThrow;
+    // The command ends after this one receipt: a copy of the report to
+    // restore it after preparing would never be used.
+    dm.frxReport.EngineOptions.RestoreReportAfterPreparing = false;
     CommandLineUserInterface ui(invocation.Out, invocation.Err, false);
     SetUpPdfPreview(ui, dm, invocation.Parser);
     if (print)

@@ -42,6 +42,9 @@ public:
       throw UsageError(QStringLiteral("Informe o PDF a gravar (--pdf ARQ) ou --imprimir."));
     DataModule dm(invocation.DataDirectory, {}, DataAccess::Reading, ReportStart::Empty);
     dm.frxReport.EngineOptions.NewSilentMode = SilentMode::ReThrow;
+    // The command ends after this one receipt: a copy of the report to
+    // restore it after preparing would never be used.
+    dm.frxReport.EngineOptions.RestoreReportAfterPreparing = false;
     SelectReceipt(dm, invocation.Arguments.at(0));
     CommandLineUserInterface ui(invocation.Out, invocation.Err, false);
     SetUpPdfPreview(ui, dm, invocation.Parser);
