@@ -221,6 +221,7 @@ public:
     return m_run.Pages().GetPage(0);
   }
   QSize GetPageSize(int index) override { return Prepared(index) ? m_run.Pages().GetPageSize(0) : QSize(); }
+  bool ShownUnchanged(const report::Component& object) const override { return m_run.Pages().ShownUnchanged(object); }
 
 private:
   // Pages are asked for in order, each once or more.

@@ -4,6 +4,7 @@
 
 namespace quitanza::report {
 
+class Component;
 class ReportPage;
 
 // What drawing, printing and export read from prepared pages. Pages come back
@@ -24,6 +25,10 @@ public:
   virtual int CopyNo() const { return 0; }
   // Font scale of the scaled print modes; 1 otherwise.
   virtual double PrintScale() const { return 1; }
+  // Whether an object of the page GetPage returned last is the very object
+  // the page returned before it showed, unchanged and where it was: an
+  // export may write it again as it wrote it there.
+  virtual bool ShownUnchanged(const report::Component&) const { return false; }
   // Forgets the rebuilt pages kept for reuse. Printing does so after every
   // page: memory stays bounded, and the next copy's pages are rebuilt with
   // their page macros (the copy name) not yet expanded.

@@ -37,6 +37,8 @@ public:
   quitanza::report::ReportPage* GetPage(int Index) override;
   QSize GetPageSize(int Index) override;
   void FreeCache() override { ClearPageCache(); }
+  // The objects the page took from the last preparation's page.
+  bool ShownUnchanged(const quitanza::report::Component& object) const override;
 
   // --- filling
   // Whether the next preparations may take the source copies made by earlier
@@ -107,6 +109,7 @@ private:
     int Index = 0;
     std::unique_ptr<quitanza::report::ReportPage> Page;
     std::vector<RebuiltObject> Objects;  // in the order they were rebuilt
+    std::vector<const quitanza::report::Component*> Taken;  // from the last page, sorted
   };
 
   // Sections are made on first use; their order is the file's.
@@ -138,9 +141,9 @@ private:
   void EnsureLoaded(quitanza::report::XMLItem& item);
   // The children of an unloaded item, read from where they were moved.
   void ReadStoredChildren(const quitanza::report::XMLItem& item, quitanza::report::XMLItem& into);
-  std::unique_ptr<quitanza::report::ReportPage> RebuildPage(quitanza::report::XMLItem& item, std::vector<RebuiltObject>& rebuilt);
+  std::unique_ptr<quitanza::report::ReportPage> RebuildPage(quitanza::report::XMLItem& item, CachedPage& rebuilt);
   void RebuildChildren(const quitanza::report::XMLItem& item, quitanza::report::Component& parent, int depth,
-                       std::vector<RebuiltObject>& rebuilt);
+                       CachedPage& rebuilt);
   // The object the last preparation's page rebuilt at this place from the
   // same source and stored text, taken out of that page; null when there is
   // none.

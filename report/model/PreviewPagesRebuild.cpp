@@ -101,13 +101,14 @@ ReportPage* PreviewPages::GetPage(int Index)
   }
   report::XMLItem& item = PagesItem().Items(Index);
   EnsureLoaded(item);
-  CachedPage rebuilt{Index, nullptr, {}};
-  rebuilt.Page = RebuildPage(item, rebuilt.Objects);
+  CachedPage rebuilt{Index, nullptr, {}, {}};
+  rebuilt.Page = RebuildPage(item, rebuilt);
+  std::sort(rebuilt.Taken.begin(), rebuilt.Taken.end());
   CachePage(std::move(rebuilt));
   return m_pageCache.front().Page.get();
 }
 
-std::unique_ptr<ReportPage> PreviewPages::RebuildPage(report::XMLItem& item, std::vector<RebuiltObject>& rebuilt)
+std::unique_ptr<ReportPage> PreviewPages::RebuildPage(report::XMLItem& item, CachedPage& rebuilt)
 {
   auto page = std::make_unique<report::ReportPage>();
   XMLSerializer serializer;
@@ -123,7 +124,7 @@ std::unique_ptr<ReportPage> PreviewPages::RebuildPage(report::XMLItem& item, std
 }
 
 void PreviewPages::RebuildChildren(const report::XMLItem& item, report::Component& parent, int depth,
-                                   std::vector<RebuiltObject>& rebuilt)
+                                   CachedPage& rebuilt)
 {
   // The file reader bounds nesting; pages made in memory never come close.
   if (depth > report::XMLReader::kMaxDepth)
@@ -134,9 +135,10 @@ void PreviewPages::RebuildChildren(const report::XMLItem& item, report::Componen
     const SourceObject* source = m_dictionary.Find(child.Name);
     const bool childless = source && child.Count() == 0;
     if (childless) {
-      if (report::Component* same = TakeFromLastPage(rebuilt.size(), *source->Object, child.Text)) {
+      if (report::Component* same = TakeFromLastPage(rebuilt.Objects.size(), *source->Object, child.Text)) {
         same->SetParent(&parent);
-        rebuilt.push_back({source->Object, child.Text, same});
+        rebuilt.Objects.push_back({source->Object, child.Text, same});
+        rebuilt.Taken.push_back(same);
         continue;
       }
     }
@@ -164,7 +166,7 @@ void PreviewPages::RebuildChildren(const report::XMLItem& item, report::Componen
     report::Component* placed = object.release();
     placed->SetParent(&parent);
     if (childless)
-      rebuilt.push_back({source->Object, child.Text, ServesAnotherPage(*placed) ? placed : nullptr});
+      rebuilt.Objects.push_back({source->Object, child.Text, ServesAnotherPage(*placed) ? placed : nullptr});
     RebuildChildren(child, *placed, depth + 1, rebuilt);
   }
 }
@@ -177,6 +179,14 @@ Component* PreviewPages::TakeFromLastPage(std::size_t place, const report::Compo
   if (!last.Object || last.Source != &source || last.Text != text)
     return nullptr;
   return std::exchange(last.Object, nullptr);
+}
+
+bool PreviewPages::ShownUnchanged(const report::Component& object) const
+{
+  if (m_pageCache.empty())
+    return false;
+  const std::vector<const report::Component*>& taken = m_pageCache.front().Taken;
+  return std::binary_search(taken.begin(), taken.end(), &object);
 }
 
 void PreviewPages::KeepLastPage(bool sourcesKept)

@@ -13,6 +13,7 @@ class QIODevice;
 namespace quitanza::report {
 
 class Component;
+class PageSource;
 class Report;
 class ReportPage;
 
@@ -58,6 +59,8 @@ public:
 
   // The report whose prepared pages are exported; set by the export run.
   report::Report* Report = nullptr;
+  // The pages being exported, while the export run lasts.
+  const PageSource* Pages = nullptr;
 
   virtual QString GetDescription() const = 0;
   // Ok or Cancel.

@@ -3,6 +3,7 @@
 #include "platform/files/FileReplacement.h"
 #include "report/model/Class.h"
 #include "report/model/ComponentCast.h"
+#include "report/model/PageSource.h"
 #include "report/output/PDFColors.h"
 #include "report/output/PDFDocumentObjects.h"
 #include "report/output/PDFFileId.h"
@@ -10,6 +11,7 @@
 #include "report/output/PDFFonts.h"
 #include "report/output/PDFMemoText.h"
 #include "report/output/PDFNumbers.h"
+#include "report/output/PDFObjectPieces.h"
 #include "report/output/PDFPageContent.h"
 #include "report/output/PDFRepeatedContent.h"
 #include "report/output/PDFViewPainter.h"
@@ -59,6 +61,7 @@ struct PDFExport::Run {
   QByteArray pageLinks;
   PDFPageContent content;
   std::vector<PDFContentPiece> pieces;  // of the page being exported
+  PDFObjectPieces objectPieces;
   PDFRepeatedContent repeated;
 
   Run(std::unique_ptr<FileReplacement> output, QIODevice& device) : file(std::move(output)), writer(device) {}
@@ -146,11 +149,23 @@ void PDFExport::ExportObject(report::Component& object) {
     return;
   if (!view->URL.isEmpty())
     AddLink(*view);
-  const std::size_t begin = m_run->content.Data.size();
-  const PDFPieceKind kind = WriteObject(*view);
-  const std::size_t end = m_run->content.Data.size();
-  if (end > begin)
-    m_run->pieces.push_back({begin, end, kind});
+  Run& run = *m_run;
+  const std::size_t begin = run.content.Data.size();
+  PDFPieceKind kind;
+  const PDFObjectPieces::Piece* before =
+      Pages && Pages->ShownUnchanged(*view) ? run.objectPieces.Find(*view, run.content.Geometry) : nullptr;
+  if (before) {
+    run.content.Data.append(before->Operators);
+    kind = before->Kind;
+  } else {
+    kind = WriteObject(*view);
+  }
+  const std::size_t end = run.content.Data.size();
+  if (end == begin)
+    return;
+  run.pieces.push_back({begin, end, kind});
+  if (kind != PDFPieceKind::Fixed)
+    run.objectPieces.Add(*view, run.pieces.back());
 }
 
 PDFPieceKind PDFExport::WriteObject(report::View& view) {
@@ -231,6 +246,7 @@ void PDFExport::AddLink(const report::View& view) {
 void PDFExport::FinishPage(report::ReportPage&, int index) {
   Run& run = *m_run;
   report::PDFWriter& writer = run.writer;
+  run.objectPieces.EndPage(run.content.Data, run.content.Geometry);
   const QByteArray forms =
       run.repeated.Share(run.content, run.pieces, [this](std::string_view operators) { return WriteForm(operators); });
   run.pieces.clear();

@@ -22,6 +22,8 @@ struct PDFPageGeometry {
   double MarginLeft = 0;  // small shifts in points, the margins' millimetres x 0.05
   double MarginTop = 0;
 
+  bool operator==(const PDFPageGeometry&) const = default;
+
   double X(double x) const { return x * 0.75 + MarginLeft; }
   double Y(double y) const { return (Height - MarginTop) - y * 0.75; }
 };

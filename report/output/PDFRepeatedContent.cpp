@@ -14,11 +14,6 @@ constexpr std::size_t kMinimumRun = 256;
 // Operators kept of the runs met; beyond it they are forgotten and met anew.
 constexpr std::size_t kRememberedBytes = 4 * 1024 * 1024;
 
-bool SameGeometry(const PDFPageGeometry& a, const PDFPageGeometry& b)
-{
-  return a.Width == b.Width && a.Height == b.Height && a.MarginLeft == b.MarginLeft && a.MarginTop == b.MarginTop;
-}
-
 // The "[...] 0 d" line a stroke piece starts with.
 std::string_view LeadingDash(std::string_view piece)
 {
@@ -41,7 +36,7 @@ QByteArray PDFRepeatedContent::Share(PDFPageContent& content, const std::vector<
                                      const PDFFormWriter& writeForm)
 {
   // Forms are drawn on the page's own coordinates.
-  if (!SameGeometry(content.Geometry, m_lastGeometry)) {
+  if (!(content.Geometry == m_lastGeometry)) {
     m_runs.clear();
     m_rememberedBytes = 0;
     m_lastPieces.clear();

@@ -60,7 +60,12 @@ class PagesExport {
 public:
   PagesExport(PageSource& pages, CustomExportFilter& filter, const ExportContext& context,
               bool& terminated)
-      : m_pages(pages), m_filter(filter), m_context(context), m_terminated(terminated) {}
+      : m_pages(pages), m_filter(filter), m_context(context), m_terminated(terminated) {
+    m_filter.Pages = &m_pages;
+  }
+  ~PagesExport() { m_filter.Pages = nullptr; }
+  PagesExport(const PagesExport&) = delete;
+  PagesExport& operator=(const PagesExport&) = delete;
 
   void Run();
 

@@ -128,13 +128,17 @@ TEST_F(PreviewPagesTest, ObjectsStoredAlikeAreTakenFromTheLastPageRebuilt)
   ASSERT_TRUE(report.PrepareReport());
 
   QStringList taken;
+  QStringList shownUnchanged;
   QStringList attributes;
   for (quitanza::report::Component* object : pages.GetPage(0)->AllObjects()) {
     if (object->Tag == kMark)
       taken.append(object->Name());
+    if (pages.ShownUnchanged(*object))
+      shownUnchanged.append(object->Name());
     object->Tag = 0;
     attributes.append(object->Name() + u' ' + XMLSerializer().ComponentAttributes(*object, false, false));
   }
+  EXPECT_EQ(shownUnchanged, taken);
   EXPECT_TRUE(taken.contains(QStringLiteral("Memo3")));   // a label
   EXPECT_TRUE(taken.contains(QStringLiteral("Line3")));
   EXPECT_TRUE(taken.contains(QStringLiteral("Shape2")));

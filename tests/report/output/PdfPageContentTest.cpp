@@ -446,3 +446,60 @@ TEST_F(PdfPageContent, RepeatedOperatorsAreDrawnFromAFormAndEachPageLooksAsAlone
     EXPECT_EQ(RenderPdfPage(all.fileName(), number, 72), RenderPdfPage(single.fileName(), 1, 72)) << "page " << number;
   }
 }
+
+// The same page shown again: before each showing after the first, a change
+// the pages still call unchanged (the memo's text), then its band moved, then
+// the band's font, which the memo takes.
+class PageShownAgain : public TestPreviewPages {
+public:
+  explicit PageShownAgain(TestPage& page) : m_page(page) {
+    for (int i = 0; i < 4; ++i)
+      Add(page.Page());
+  }
+  quitanza::report::ReportPage* GetPage(int index) override {
+    auto& memo = static_cast<quitanza::report::MemoView&>(*m_page.Band().Objects().front());
+    if (index == 1)
+      memo.SetText(QStringLiteral("Segunda"));
+    if (index == 2)
+      m_page.Band().SetTop(100);
+    if (index == 3) {
+      quitanza::platform::Font font = m_page.Band().Font();
+      font.Height = quitanza::platform::Font::HeightForSize(14);
+      m_page.Band().SetFont(font);
+    }
+    return TestPreviewPages::GetPage(index);
+  }
+  bool ShownUnchanged(const quitanza::report::Component&) const override { return true; }
+
+private:
+  TestPage& m_page;
+};
+
+// An object the pages show again unchanged is written as the page before
+// wrote it; one that moved with its band or took another font from it is
+// laid out again.
+TEST_F(PdfPageContent, AnObjectShownAgainUnchangedIsWrittenAsBeforeUnlessItMovedOrTookAnotherFont) {
+  auto& memo = Add<quitanza::report::MemoView>(0, 0, 300, 40);
+  memo.SetText(QStringLiteral("Primeira"));
+  ASSERT_TRUE(memo.ParentFont());
+  PageShownAgain pages(*m_page);
+  m_buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(ExportPreviewPages(pages, &m_filter, {}));
+  m_buffer.close();
+  QTemporaryFile file;
+  ASSERT_TRUE(file.open());
+  file.write(m_buffer.data());
+  file.close();
+  const auto pageText = [&](int page) {
+    const QString number = QString::number(page);
+    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                                 file.fileName(), QStringLiteral("-")})
+        .output.trimmed();
+  };
+  EXPECT_EQ(pageText(2), QStringLiteral("Primeira"));
+  EXPECT_EQ(pageText(3), QStringLiteral("Segunda"));
+  const QList<QByteArray> contents = PdfPageContents(m_buffer.data());
+  ASSERT_EQ(contents.size(), 4);
+  EXPECT_TRUE(contents[2].contains(" 10 Tf")) << contents[2].toStdString();
+  EXPECT_TRUE(contents[3].contains(" 14 Tf")) << contents[3].toStdString();
+}
