@@ -155,16 +155,23 @@ TEST_P(ProtectedPdfExport, OpensWithThePasswordOnlyAndEmbedsTheFonts) {
   filter.UserPassword = c.user;
   filter.OwnerPassword = c.owner;
   filter.ProtectionFlags = c.flags;
-  ASSERT_TRUE(ExportPreviewPages(receipt.Pages(), &filter, {}));
+  // The receipt three times: the third page draws what repeats from a form,
+  // a stream encrypted like the pages'.
+  TestPreviewPages thrice;
+  for (int copy = 0; copy < 3; ++copy)
+    thrice.Add(*receipt.Pages().GetPage(0));
+  ASSERT_TRUE(ExportPreviewPages(thrice, &filter, {}));
 
   const QByteArray file = ReadFile(filter.FileName);
   EXPECT_TRUE(file.contains(QByteArray("/P ") + c.permissions + "\r\n"));
+  EXPECT_TRUE(file.contains("/Subtype /Form"));
   const QString user = QLatin1String(c.user);
   ExpectValidPdf(filter.FileName, user);
   EXPECT_NE(RunTool(QStringLiteral("pdftotext"), {filter.FileName, QStringLiteral("-")}).exitCode, 0)
       << "opened without the password";
-  const QString opened = PdfText(filter.FileName, {QStringLiteral("-upw"), user});
+  const QString opened = PdfText(filter.FileName, {QStringLiteral("-upw"), user, QStringLiteral("-f"), QStringLiteral("3")});
   EXPECT_TRUE(opened.contains(QStringLiteral(u"JOÃO D'ÁVILA"))) << opened.toStdString();
+  EXPECT_TRUE(opened.contains(QStringLiteral(u"RECIBO"))) << opened.toStdString();
 
   const QString decrypted = Path(QStringLiteral("aberto.pdf"));
   const ToolResult decrypt = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--password=") + user,
