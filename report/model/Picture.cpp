@@ -67,9 +67,16 @@ QImage DecodedGraphic(const QByteArray& data, const char* format)
   const QMutexLocker lock(&mutex);
   if (const QImage* known = decoded.object(data))
     return *known;
+  // The format is known from the bytes: Qt's own reader for it, or its one
+  // plugin, is used without every image plugin being loaded and asked first.
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
   QImage image;
-  if (!image.loadFromData(data, format))
-    return image;
+  if (!reader.read(&image))
+    return QImage();
   decoded.insert(data, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
   return image;
 }

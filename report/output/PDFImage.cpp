@@ -4,15 +4,14 @@
 #include "report/model/PictureView.h"
 #include "report/model/PropTable.h"
 #include "report/model/View.h"
+#include "report/output/JpegEncoding.h"
 #include "report/output/PDFNumbers.h"
 #include "report/output/PDFPageContent.h"
 #include "report/output/PDFStreamEncoder.h"
 #include "report/output/PDFWriter.h"
 #include "report/text/Placement.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
-#include <QImageWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -24,17 +23,6 @@ namespace quitanza::report {
 using namespace platform;
 
 namespace {
-
-QByteArray JpegOf(const QImage& bitmap, int quality) {
-  QByteArray jpeg;
-  QBuffer buffer(&jpeg);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "jpeg");
-  writer.setQuality(std::clamp(quality, 0, 100));
-  if (!writer.write(bitmap))
-    throw ReportError(QStringLiteral(u"Não foi possível gravar uma imagem JPEG: %1").arg(writer.errorString()));
-  return jpeg;
-}
 
 // Only the tagged memos and the classes without a vector form come here; a
 // barcode gets sharper edges from a finer quality and its own scale.
@@ -116,7 +104,7 @@ QByteArray PDFImageObjects::NameOf(const QImage& bitmap, int quality, const QByt
   if (isNew) {
     image.Name = "/Im" + PdfInt(int(m_written.size()) - 1);
     image.Object = m_writer.NewObject();
-    const QByteArray jpeg = m_encoder.Encode(JpegOf(bitmap, quality), false, m_encryption, image.Object);
+    const QByteArray jpeg = m_encoder.Encode(EncodeJpeg(bitmap, quality), false, m_encryption, image.Object);
     m_writer.Write(PdfInt(image.Object) + " 0 obj\r\n<< /Type /XObject /Subtype /Image /Width " +
                    PdfInt(bitmap.width()) + " /Height " + PdfInt(bitmap.height()) +
                    " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length " + PdfInt(jpeg.size()) +
