@@ -152,8 +152,8 @@ void PDFExport::ExportObject(report::Component& object) {
   Run& run = *m_run;
   const std::size_t begin = run.content.Data.size();
   PDFPieceKind kind;
-  const PDFObjectPieces::Piece* before =
-      Pages && Pages->ShownUnchanged(*view) ? run.objectPieces.Find(*view, run.content.Geometry) : nullptr;
+  const std::optional<PDFObjectPieces::Piece> before =
+      Pages && Pages->ShownUnchanged(*view) ? run.objectPieces.Find(*view, run.content.Geometry) : std::nullopt;
   if (before) {
     run.content.Data.append(before->Operators);
     kind = before->Kind;
@@ -259,8 +259,8 @@ void PDFExport::FinishPage(report::ReportPage&, int index) {
   run.pageObjects.append(pageObject);
   run.pageObjectByIndex[index] = pageObject;
   const PDFPageGeometry& g = run.content.Geometry;
-  QByteArray text = PdfInt(pageObject) + " 0 obj\r\n<<\r\n/Type /Page\r\n/Parent 1 0 R\r\n/MediaBox [0 0 " + PdfFloat(g.Width) +
-         ' ' + PdfFloat(g.Height) + " ]\r\n";
+  QByteArray text = PdfInt(pageObject) + " 0 obj\r\n<<\r\n/Type /Page\r\n/Parent 1 0 R\r\n/MediaBox [0 0 " +
+                    PdfFloat(g.Width) + ' ' + PdfFloat(g.Height) + " ]\r\n";
   if (!run.pageLinks.isEmpty()) {
     text += "/Annots [\r\n" + run.pageLinks + "]\r\n";
     run.pageLinks.clear();

@@ -6,18 +6,18 @@
 
 namespace quitanza::report {
 
-const PDFObjectPieces::Piece* PDFObjectPieces::Find(const Component& object, const PDFPageGeometry& geometry) const
+std::optional<PDFObjectPieces::Piece> PDFObjectPieces::Find(const Component& object,
+                                                            const PDFPageGeometry& geometry) const
 {
   if (!(geometry == m_lastGeometry))
-    return nullptr;
+    return std::nullopt;
   const auto shown = std::lower_bound(m_last.begin(), m_last.end(), &object,
                                       [](const Shown& entry, const Component* key) { return entry.Object < key; });
   if (shown == m_last.end() || shown->Object != &object)
-    return nullptr;
+    return std::nullopt;
   if (shown->Left != object.AbsLeft() || shown->Top != object.AbsTop() || !(shown->Font == object.Font()))
-    return nullptr;
-  m_found = {std::string_view(m_lastOperators).substr(shown->Begin, shown->End - shown->Begin), shown->Kind};
-  return &m_found;
+    return std::nullopt;
+  return Piece{std::string_view(m_lastOperators).substr(shown->Begin, shown->End - shown->Begin), shown->Kind};
 }
 
 void PDFObjectPieces::Add(const Component& object, const PDFContentPiece& piece)

@@ -3,6 +3,7 @@
 #include "platform/graphics/Font.h"
 #include "report/output/PDFRepeatedContent.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ public:
 
   // What the object was written with on the last page; none when it was not
   // on it or is not where it was.
-  const Piece* Find(const Component& object, const PDFPageGeometry& geometry) const;
+  std::optional<Piece> Find(const Component& object, const PDFPageGeometry& geometry) const;
   // Notes what the object wrote on the page being exported.
   void Add(const Component& object, const PDFContentPiece& piece);
   // The page's objects become the last page's; `operators` is its content
@@ -45,7 +46,6 @@ private:
   std::vector<Shown> m_last;  // sorted by object
   std::string m_lastOperators;
   PDFPageGeometry m_lastGeometry;
-  mutable Piece m_found;
 };
 
 }  // namespace quitanza::report
