@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <memory>
+
 using namespace quitanza::platform;
 using namespace quitanza::report;
 
@@ -21,7 +23,6 @@ class PdfPageContent : public testing::Test {
 protected:
   PdfPageContent() {
     m_page = &m_pages.AddPage();
-    m_filter.Stream = &m_buffer;
     m_filter.Compressed = false;
   }
 
@@ -30,18 +31,32 @@ protected:
     return m_page->Add<View>(left, top, width, height);
   }
 
-  // The whole file, checked by qpdf.
+  // The file the filter writes for the pages.
+  QByteArray Exported(PageSource& pages) {
+    QBuffer buffer;
+    m_filter.Stream = &buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ExportPreviewPages(pages, &m_filter, {}));
+    buffer.close();
+    return buffer.data();
+  }
+
+  // The whole file, checked by qpdf; kept as the last export.
   QByteArray Export() {
-    m_buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(ExportPreviewPages(m_pages, &m_filter, {}));
-    m_buffer.close();
-    QTemporaryFile file;
-    EXPECT_TRUE(file.open());
-    file.write(m_buffer.data());
-    file.close();
-    const ToolResult checked = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file.fileName()});
+    m_exported = Exported(m_pages);
+    const auto file = Saved(m_exported);
+    const ToolResult checked = RunTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file->fileName()});
     EXPECT_EQ(checked.exitCode, 0) << checked.output.toStdString();
-    return m_buffer.data();
+    return m_exported;
+  }
+
+  // A copy on disk for the tools that read files.
+  static std::unique_ptr<QTemporaryFile> Saved(const QByteArray& pdf) {
+    auto file = std::make_unique<QTemporaryFile>();
+    EXPECT_TRUE(file->open());
+    file->write(pdf);
+    file->close();
+    return file;
   }
 
   QByteArray Content() {
@@ -52,7 +67,7 @@ protected:
 
   TestPreviewPages m_pages;
   TestPage* m_page;
-  QBuffer m_buffer;
+  QByteArray m_exported;
   quitanza::report::PDFExport m_filter;
 };
 
@@ -145,10 +160,8 @@ TEST_F(PdfPageContent, ALineShownAgainIsWrittenAsBeforeAndOtherwisePlacedTextAne
   addMemo(*m_page, 0, 0);
   addMemo(*m_page, 50, 2);
   addMemo(m_pages.AddPage(), 0, 0);
-  m_buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(ExportPreviewPages(m_pages, &m_filter, {}));
-  m_buffer.close();
-  const QList<QByteArray> contents = PdfPageContents(m_buffer.data());
+  const QByteArray pdf = Exported(m_pages);
+  const QList<QByteArray> contents = PdfPageContents(pdf);
   ASSERT_EQ(contents.size(), 2);
   const QRegularExpression shown(QStringLiteral("\\[[^\\]]*\\] TJ"));
   QStringList lines;
@@ -160,11 +173,8 @@ TEST_F(PdfPageContent, ALineShownAgainIsWrittenAsBeforeAndOtherwisePlacedTextAne
   EXPECT_NE(lines[1], lines[0]);  // wider apart
   EXPECT_EQ(lines[2], lines[0]);
 
-  QTemporaryFile file;
-  ASSERT_TRUE(file.open());
-  file.write(m_buffer.data());
-  file.close();
-  const ToolResult text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), file.fileName(),
+  const auto file = Saved(pdf);
+  const ToolResult text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), file->fileName(),
                                                                  QStringLiteral("-")});
   EXPECT_TRUE(text.output.contains(QStringLiteral(u"Recebemos de José"))) << text.output.toStdString();
 }
@@ -261,8 +271,8 @@ TEST_F(PdfPageContent, TaggedMemoBecomesAnImageDrawnAtScaleTwoShiftedTwoPixels) 
   EXPECT_EQ(painted, 1);
   EXPECT_TRUE(content.contains("q\r\n75.00 0 0 15.00 36.35 790.90 cm\r\n/Im0 Do\r\nQ\r\n"))
       << content.left(200).toStdString();
-  EXPECT_TRUE(m_buffer.data().contains("/Subtype /Image /Width 202 /Height 42 /ColorSpace /DeviceRGB "
-                                       "/BitsPerComponent 8 /Filter /DCTDecode /Length "));
+  EXPECT_TRUE(m_exported.contains("/Subtype /Image /Width 202 /Height 42 /ColorSpace /DeviceRGB "
+                                  "/BitsPerComponent 8 /Filter /DCTDecode /Length "));
   EXPECT_EQ(content.count("BT\r\n"), 1) << "the memo without tag permission is text";
 }
 
@@ -290,7 +300,7 @@ TEST_F(PdfPageContent, ByDefaultTheMemosOwnDrawingMakesTheImageOfItsTaggedText) 
   tagged.SetText(QStringLiteral("<b>negrito</b> e <i>itálico</i>"));
   const QByteArray content = Content();
   EXPECT_FALSE(content.contains("BT\r\n")) << "no text operators for a tagged memo";
-  const QImage image = FirstImage(m_buffer.data());
+  const QImage image = FirstImage(m_exported);
   ASSERT_EQ(image.size(), QSize(202, 42));
   // The text sits in the memo's first line, drawn at twice the report's size.
   EXPECT_GT(DarkPixels(image, 0, 30), 200);
@@ -308,7 +318,9 @@ TEST_F(PdfPageContent, AHatchedMemoIsAnImageWithItsHatching) {
 TEST_F(PdfPageContent, WithoutAWayToDrawImagesTheExportFailsClearly) {
   Add<quitanza::report::MemoView>(10, 10, 100, 20).BrushStyle = quitanza::report::BrushStyle::Cross;
   m_filter.ObjectPainter = nullptr;
-  m_buffer.open(QIODevice::WriteOnly);
+  QBuffer buffer;
+  m_filter.Stream = &buffer;
+  buffer.open(QIODevice::WriteOnly);
   quitanza::report::Report report;
   quitanza::report::ExportContext context;
   context.Report = &report;
@@ -427,23 +439,12 @@ TEST_F(PdfPageContent, RepeatedOperatorsAreDrawnFromAFormAndEachPageLooksAsAlone
   for (int page : {2, 3})
     EXPECT_TRUE(contents[page].startsWith("/Fm0 Do\r\n[18.00 ] 0 d\r\n")) << contents[page].toStdString();
 
-  QTemporaryFile all;
-  ASSERT_TRUE(all.open());
-  all.write(file);
-  all.close();
+  const auto all = Saved(file);
   for (int number = 1; number <= Pages; ++number) {
     TestPreviewPages alone;
     fill(alone.AddPage(), number);
-    QBuffer buffer;
-    m_filter.Stream = &buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(ExportPreviewPages(alone, &m_filter, {}));
-    buffer.close();
-    QTemporaryFile single;
-    ASSERT_TRUE(single.open());
-    single.write(buffer.data());
-    single.close();
-    EXPECT_EQ(RenderPdfPage(all.fileName(), number, 72), RenderPdfPage(single.fileName(), 1, 72)) << "page " << number;
+    const auto single = Saved(Exported(alone));
+    EXPECT_EQ(RenderPdfPage(all->fileName(), number, 72), RenderPdfPage(single->fileName(), 1, 72)) << "page " << number;
   }
 }
 
@@ -483,22 +484,17 @@ TEST_F(PdfPageContent, AnObjectShownAgainUnchangedIsWrittenAsBeforeUnlessItMoved
   memo.SetText(QStringLiteral("Primeira"));
   ASSERT_TRUE(memo.ParentFont());
   PageShownAgain pages(*m_page);
-  m_buffer.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(ExportPreviewPages(pages, &m_filter, {}));
-  m_buffer.close();
-  QTemporaryFile file;
-  ASSERT_TRUE(file.open());
-  file.write(m_buffer.data());
-  file.close();
+  const QByteArray pdf = Exported(pages);
+  const auto file = Saved(pdf);
   const auto pageText = [&](int page) {
     const QString number = QString::number(page);
     return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                                 file.fileName(), QStringLiteral("-")})
+                                                 file->fileName(), QStringLiteral("-")})
         .output.trimmed();
   };
   EXPECT_EQ(pageText(2), QStringLiteral("Primeira"));
   EXPECT_EQ(pageText(3), QStringLiteral("Segunda"));
-  const QList<QByteArray> contents = PdfPageContents(m_buffer.data());
+  const QList<QByteArray> contents = PdfPageContents(pdf);
   ASSERT_EQ(contents.size(), 4);
   EXPECT_TRUE(contents[2].contains(" 10 Tf")) << contents[2].toStdString();
   EXPECT_TRUE(contents[3].contains(" 14 Tf")) << contents[3].toStdString();
