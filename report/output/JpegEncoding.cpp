@@ -54,8 +54,9 @@ QByteArray EncodeJpeg(const QImage& image, int quality)
   QBuffer buffer(&jpeg);
   buffer.open(QIODevice::WriteOnly);
   const std::unique_ptr<QImageIOHandler> handler(JpegPlugin().create(&buffer, "jpeg"));
-  handler->setOption(QImageIOHandler::Quality, std::clamp(quality, 0, 100));
-  if (image.isNull() || !handler->write(image))
+  if (handler)
+    handler->setOption(QImageIOHandler::Quality, std::clamp(quality, 0, 100));
+  if (image.isNull() || !handler || !handler->write(image))
     throw ReportError(QStringLiteral(u"Não foi possível gravar uma imagem JPEG"));
   return jpeg;
 }

@@ -9,13 +9,13 @@ namespace quitanza::report {
 std::optional<PDFObjectPieces::Piece> PDFObjectPieces::Find(const Component& object,
                                                             const PDFPageGeometry& geometry) const
 {
-  if (!(geometry == m_lastGeometry))
+  if (geometry != m_lastGeometry)
     return std::nullopt;
   const auto shown = std::lower_bound(m_last.begin(), m_last.end(), &object,
                                       [](const Shown& entry, const Component* key) { return entry.Object < key; });
   if (shown == m_last.end() || shown->Object != &object)
     return std::nullopt;
-  if (shown->Left != object.AbsLeft() || shown->Top != object.AbsTop() || !(shown->Font == object.Font()))
+  if (shown->Left != object.AbsLeft() || shown->Top != object.AbsTop() || shown->Font != object.Font())
     return std::nullopt;
   return Piece{std::string_view(m_lastOperators).substr(shown->Begin, shown->End - shown->Begin), shown->Kind};
 }

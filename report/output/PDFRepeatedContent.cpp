@@ -36,7 +36,7 @@ QByteArray PDFRepeatedContent::Share(PDFPageContent& content, const std::vector<
                                      const PDFFormWriter& writeForm)
 {
   // Forms are drawn on the page's own coordinates.
-  if (!(content.Geometry == m_lastGeometry)) {
+  if (content.Geometry != m_lastGeometry) {
     m_runs.clear();
     m_rememberedBytes = 0;
     m_lastPieces.clear();
